@@ -1,0 +1,53 @@
+#pragma once
+// Text helpers in the manner of BASIC's string functions. Positions are
+// 1-based wherever a helper mirrors a BASIC function; the rest is plain C++.
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+// TRUE (-1) when `text`, without its leading blanks, begins with `prefix`.
+int StartsWith(std::string_view text, std::string_view prefix);
+// TRUE (-1) when `text` ends with `suffix` (no trimming).
+int EndsWith(std::string_view text, std::string_view suffix);
+// Removes the leading blanks, then pads with blanks or cuts to `width`.
+std::string FitToWidth(std::string_view text, int width);
+
+// LTRIM$, RTRIM$ and both (blanks only, code 32).
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+std::string Trim(std::string_view text);
+// Blanks and tabs on both sides.
+std::string TrimBlanksAndTabs(std::string_view text);
+
+// UCASE$ / LCASE$ on ASCII letters only, as DOS BASIC does.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+// LEFT$, RIGHT$, MID$ (start is 1-based; a length below 0 means "the rest").
+std::string Left(std::string_view text, long long count);
+std::string Right(std::string_view text, long long count);
+std::string Mid(std::string_view text, long long start, long long count = -1);
+// INSTR: 1-based position of `what` at or after `start`, 0 when absent.
+// An empty `what` is found at `start` (when start lies within text+1).
+long long InStr(std::string_view text, std::string_view what, long long start = 1);
+// The last occurrence, 1-based, 0 when absent.
+long long InStrRev(std::string_view text, std::string_view what);
+bool Contains(std::string_view text, std::string_view what);
+
+// STR$: decimal digits with a leading blank for values that are not negative.
+std::string Str(long long value);
+// A number in numeric print form: STR$ followed by the trailing blank that a
+// PRINT puts after a number when more text follows.
+std::string PrintNumber(long long value);
+// SPACE$ and STRING$.
+std::string Spaces(long long count);
+std::string Repeat(unsigned char ch, long long count);
+
+// VAL on a decimal text (leading blanks allowed; stops at the first
+// character that cannot continue a number; 0 for no number).
+double Val(std::string_view text);
+// CINT: rounds to the nearest integer, halves to even.
+long long RoundHalfEven(double value);
+
+}  // namespace qor

@@ -1,0 +1,86 @@
+#pragma once
+// The dialog conventions of the program: message boxes of a few kinds, input
+// boxes, and the multi-line information boxes built line by line. The boxes
+// themselves are drawn by the form toolkit, which implements `DialogPresenter`;
+// everything above the toolkit talks to `Dialogs`, which also keeps the
+// answer of the last box in `LastAnswer`.
+#include <string>
+#include <string_view>
+
+#include "common/run_state.h"
+
+namespace qor {
+
+// Kinds of message boxes: the buttons and which one is the default.
+enum MessageKind : int {
+  kMessageOk = 0,                 // OK
+  kMessageOkCancel = 1,           // OK, Cancel (default OK)
+  kMessageYesNo = 4,              // Yes, No (default Yes)
+  kMessageYesNoCancelDefaultNo = 259,
+  kMessageYesNoDefaultNo = 260,
+};
+
+// Answers: the button pressed.
+enum MessageAnswer : int {
+  kAnswerOk = 1,
+  kAnswerCancel = 2,
+  kAnswerYes = 6,
+  kAnswerNo = 7,
+};
+
+class DialogPresenter {
+ public:
+  virtual ~DialogPresenter() = default;
+  // Shows a modal message box and returns the answer. `text` may hold CR LF
+  // line breaks; an empty title leaves the title bar empty.
+  virtual int ShowMessageBox(std::string_view text, int kind, std::string_view title) = 0;
+  // Shows a modal input box; returns the reply, "" for Cancel.
+  virtual std::string ShowInputBox(std::string_view prompt, std::string_view title,
+                                   std::string_view default_reply) = 0;
+  // The help line of the main form, when one is up.
+  virtual void SetHelpLine(std::string_view) {}
+};
+
+class Dialogs {
+ public:
+  Dialogs(DialogPresenter& presenter, RunState& state) : presenter_(presenter), state_(state) {}
+
+  int Message(std::string_view text, int kind = kMessageOk, std::string_view title = {});
+  std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
+  void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }
+  RunState& State() { return state_; }
+
+ private:
+  DialogPresenter& presenter_;
+  RunState& state_;
+};
+
+// A multi-line box whose body is built a line at a time and which is never
+// less than ten lines high. The information box of the front end (kind 0,
+// with help-line texts while it is up) and the batch-warning box (kind 1,
+// emptied after it was shown) are two instances.
+class InfoBox {
+ public:
+  enum class Style { Information, Warning };
+  explicit InfoBox(Style style = Style::Information) : style_(style) {}
+
+  void Start(std::string_view line);
+  void Add(std::string_view line);
+  void AddThenBlank(std::string_view line);
+  void BlankThenAdd(std::string_view line);
+  // Appends the last line, pads to ten lines and shows the box with the
+  // title held in `MessageTitle`; returns the answer.
+  int Finish(std::string_view last_line, Dialogs& dialogs);
+
+  const std::string& Body() const { return body_; }
+  int LineCount() const { return line_count_; }
+
+  static constexpr int kMinimumLines = 10;
+
+ private:
+  Style style_;
+  std::string body_;
+  int line_count_ = 0;
+};
+
+}  // namespace qor

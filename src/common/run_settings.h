@@ -1,0 +1,53 @@
+#pragma once
+// The settings of one request. `ResetForRequest` (InitialiseRequest) resets
+// every field at the top of each request except the ones marked "kept".
+#include <string>
+
+#include "common/logical.h"
+
+namespace qor {
+
+struct RunSettings {
+  int DocumentOption = kFalse;         // D
+  int UndocumentOption = kFalse;       // U
+  int InlineOption = 0;                // I, "/I", an embedded request (0/1)
+  int LowercaseOption = kFalse;        // L
+  int MinimizeOption = kFalse;         // M
+  int EchoAllText = kTrue;             // display mode A
+  int EchoRoutinesOnly = kFalse;       // display mode R
+  int RemoveNotesOption = kFalse;      // *
+  int ColonOption = 0;                 // :   (kept; rewritten by every option string)
+  int OpenBraceOption = kFalse;        // {
+  int CloseBraceOption = kFalse;       // }
+  int IncludeListingOption = kFalse;   // $   (kept; set by the form)
+  int StripPageBreaks = kTrue;         // Z
+  int PaginationOn = 0;                // 6 7 8 9 1 2
+  int PageLength = 0;                  // kept
+  int StatementsPerPage = 0;           // kept
+  int PageOverflowLimit = 0;           // kept
+  int IndentColumns = 1;               // kept
+  int IndentStyle = 0;                 // 0 P, 1 S, 2 H, 3 B, 4 F
+  std::string OptionString;            // kept; upper case, begins with "/"
+};
+
+// Flags of one request that other subsystems own; reset with the settings.
+struct RequestFlags {
+  int ShowHelpAtEnd = kFalse;
+  int LowercaseApplied = 0;
+  int FirstDisplayPending = kTrue;
+  int InIncludeFile = 0;
+  int ProcessingNoticeShown = 0;
+  int ProcessingNoticeCount = 0;
+  int DropMode = 0;
+  double LinesRead = 0;  // single-precision count in the original
+  int PageSectionCount = 0;
+  int LinesOnPage = 0;
+  // The two counters of the statement engine that are reset per request.
+  int EngineCounterA = 0;
+  int EngineCounterB = 0;
+};
+
+// InitialiseRequest: the per-request reset.
+void ResetForRequest(RunSettings& settings, RequestFlags& flags);
+
+}  // namespace qor

@@ -1,0 +1,114 @@
+#pragma once
+// Program-wide state: lives for the whole run and survives from one request
+// to the next, except where start-up or a re-initialisation rebuilds it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/logical.h"
+
+namespace qor {
+
+// Texts built once at start-up.
+struct FixedTexts {
+  std::string ProgramName = "QORBASIC";
+  std::string VersionText = "Version 1.78  6-28-1993";
+  std::string ProductTitle = "BASIC Listing Formatter ";
+  std::string TitleText;
+  std::string BannerText;
+  std::string CrLf = "\r\n";
+  std::string ConfirmTitle = "Confirm";
+  std::string CommentMark = "'";
+  std::string RemKeyword = "REM";
+  std::string CloseOpenParen = ")(";
+  std::array<std::string, 6> MarkerPrefixes;
+  std::string PageBreakLine;
+  std::string PageBreakLineAlt;
+  std::string PageBreakMarker;
+  std::array<std::string, 4> DirCommands;
+  std::array<std::string, 12> LanguageNames;  // 1..11 used
+  std::string ScreenTitleText;
+  std::string ScreenFooterText;
+};
+
+// Builds every fixed text from the program's own constants.
+FixedTexts BuildFixedTexts();
+
+struct RunState {
+  std::string RequestLine;       // the request now being analysed
+  std::string CommandTail;       // the command tail as typed, upper case
+  std::string CurrentCommand;
+  int BatchMode = 0;
+  std::string BatchFileName;
+  int LanguageIndex = 0;
+  std::string MonitorLetter;
+  int ScreenRows = 25;
+  int TitleScreenWanted = kTrue;
+  std::string StepMarker;
+  int FormCommand = 0;
+  int ViewOnly = kFalse;
+  int HomeDirPresent = kFalse;
+  int HeaderDone = kFalse;
+  int HoldingComments = 0;
+  int MainModuleOpen = 1;
+  std::string ContinuationPrefix;
+  std::array<int, 11> BlockCounters{};
+  std::array<std::string, 11> BlockLabelStacks{};
+  std::array<std::string, 101> HeldCommentLines{};
+  // Dialog state shared by every box.
+  int LastAnswer = 0;
+  std::string MessageTitle;
+  std::string MessageText;
+  // The form's indentation text, kept for recorded inline requests.
+  std::string IndentText;
+  // TRUE once the main form has been loaded (unloaded at start-up step 4).
+  bool FormLoaded = false;
+  // Exit status bookkeeping: a request that could not be carried out.
+  bool RequestFailed = false;
+};
+
+// The request as the analysis left it.
+struct RequestState {
+  std::string RequestEcho;
+  std::string InlineCommandText;
+  std::string OverrideFileSpec;
+  std::string OverrideIndent;
+  std::string InlineCommandLine;
+  std::string IndentArgument;
+  int FileNameRejected = kFalse;
+};
+
+// The state of one formatting pass.
+struct PassState {
+  std::string FileSpec;
+  std::string FileSpecCopy;
+  std::string BaseFileSpec;
+  std::string FileExtension;
+  std::string BackupName;
+  std::string OpenName;
+  std::string WorkFileName;
+  std::string CldName;
+  std::string SourceLine;
+  std::string StatementText;
+  double StatementCounter = -32768;  // single-precision in the original
+  int PageNumber = 1;
+  std::string PageNumberText = "1";
+  std::string PageNumberDash = " 1-";
+  int AbortPass = kFalse;
+  int SkipOwnLine = kFalse;
+  int EmbeddedRequestFound = 0;
+  int InlinePosition = 0;
+  int ContinuationDialect = 0;
+  std::string PreviousOutputLine;
+  // The statement of the previous cycle (for the continuation check).
+  std::string PreviousStatement;
+};
+
+// Echo speed and the keys caught during the pause after a statement.
+struct EchoState {
+  long long EchoDelay = 10000;
+  bool AbortRequested = false;
+  bool PauseRequested = false;
+};
+
+}  // namespace qor

@@ -1,0 +1,1 @@
+#include "platform/curses_console.h"

@@ -1,0 +1,95 @@
+#pragma once
+// DOS file names and numbered channels on a POSIX file system.
+//
+// Names are DOS names: "\" and "/" separate directories, "C:" names the one
+// drive, letters are matched without regard to case (an exact match first,
+// then a case-insensitive one). "\QOR\" is the directory of help screens
+// shipped with the program. Every operation returns a DOS error number, 0 for
+// success; nothing throws.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+enum class LineEnd { CrLf, Lf };
+
+class DosFiles {
+ public:
+  // `working_directory` is the current directory of DOS names without a
+  // path; `help_directory` is where "\QOR\" points.
+  DosFiles(std::filesystem::path working_directory, std::filesystem::path help_directory);
+  ~DosFiles();
+  DosFiles(const DosFiles&) = delete;
+  DosFiles& operator=(const DosFiles&) = delete;
+
+  // --- names -------------------------------------------------------------
+  // The host path a DOS name stands for. An existing entry is found without
+  // regard to case. A new file takes the letter case of an existing file
+  // with the same stem in its directory (x.bas gives x.bak), or the name as
+  // written. Error 64 for a name the host cannot take, 76 for a missing
+  // directory.
+  int Resolve(std::string_view dos_name, std::filesystem::path& host_path) const;
+  // Host entry name of the first match of a DOS pattern ("*" and "?"), as
+  // it is spelled on disk; nothing when none matches (DIR$).
+  std::optional<std::string> FindFirst(std::string_view dos_pattern) const;
+  // All matches, sorted, for directory listings.
+  std::vector<std::string> FindAll(std::string_view dos_pattern) const;
+  bool IsDirectory(std::string_view dos_name) const;
+  const std::filesystem::path& WorkingDirectory() const { return working_directory_; }
+  const std::filesystem::path& HelpDirectory() const { return help_directory_; }
+
+  // --- channels ------------------------------------------------------------
+  static constexpr int kMaxChannel = 15;
+  int OpenInput(int channel, std::string_view dos_name);
+  // Replaces an existing file. Lines are ended with `line_end`.
+  int OpenOutput(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
+  int OpenAppend(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
+  // Reads one line: it ends at CR LF, LF or a lone CR; a Ctrl-Z ends the
+  // file. Error 62 past the end.
+  int ReadLine(int channel, std::string& line);
+  // TRUE when no further line can be read (EOF of BASIC).
+  bool AtEnd(int channel);
+  // The line end the input has used so far (LF when its first line ended
+  // with a bare LF, CR LF otherwise); lets a listing keep its source's style.
+  LineEnd InputLineEnd(int channel) const;
+  int WriteLine(int channel, std::string_view line);
+  // Writes text without a line end (PRINT #n, text;).
+  int Write(int channel, std::string_view text);
+  // Flushes and closes; a write that failed on the way (a full disk) is
+  // reported here when it was not reported before. Closing a channel that
+  // is not open does nothing.
+  int Close(int channel);
+  void CloseAll();
+  bool IsOpen(int channel) const;
+  // The lowest channel not in use (FREEFILE); 0 when all are taken.
+  int FreeChannel() const;
+  // The length in bytes of the file open on the channel (LOF).
+  long long Length(int channel) const;
+  // The DOS name the channel was opened with.
+  std::string ChannelName(int channel) const;
+
+  // --- whole files ---------------------------------------------------------
+  int Delete(std::string_view dos_name);                  // KILL
+  int Rename(std::string_view from, std::string_view to);  // NAME ... AS
+  int ReadAll(std::string_view dos_name, std::string& bytes) const;
+
+ private:
+  struct Channel;
+  std::filesystem::path working_directory_;
+  std::filesystem::path help_directory_;
+  std::map<int, std::unique_ptr<Channel>> channels_;
+};
+
+// Finds the help directory without set-up: QORBASIC_HELP when set, the "QOR"
+// folder beside the executable, then the installed data directory.
+std::filesystem::path LocateHelpDirectory(const std::filesystem::path& executable);
+
+// Maps a C errno value to the DOS error number BASIC would report.
+int DosErrorFromErrno(int error_number);
+
+}  // namespace qor

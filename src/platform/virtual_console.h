@@ -1,0 +1,78 @@
+#pragma once
+// An in-memory console: keys come from a script, time is virtual, and every
+// dialog is kept in a transcript. Tests drive the program on it; a run whose
+// standard input or output is not a terminal uses it too (see `HeadlessKeys`).
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace qor {
+
+class VirtualConsole : public Console {
+ public:
+  VirtualConsole();
+
+  // --- key script --------------------------------------------------------
+  void PushKey(Key key);
+  // Each byte becomes a key: CR or LF Enter, 27 Esc, 9 Tab, 8 Backspace,
+  // anything else a character key.
+  void PushKeys(std::string_view bytes);
+  // Called when the script is empty, before a read gives up; may push keys.
+  // A headless run feeds standard input through it.
+  void SetKeySource(std::function<bool(VirtualConsole&)> refill);
+  bool KeysPending() const { return !keys_.empty(); }
+
+  // With the script exhausted, a read with a timeout times out (advancing the
+  // virtual clock by the timeout) and a read without one returns EndOfInput.
+  std::optional<Key> ReadKey(std::optional<int> timeout_ms) override;
+
+  // --- virtual clock -----------------------------------------------------
+  double Seconds() override { return seconds_; }
+  void AdvanceClock(double seconds) { seconds_ += seconds; }
+  void SetClock(double seconds) { seconds_ = seconds; }
+  std::string DateText() override;
+  std::string TimeText() override;
+  void SetDateTimeTexts(std::string date, std::string time);
+  // Date and time texts from the host clock instead of fixed ones.
+  void UseRealDateTime(bool on) { real_date_time_ = on; }
+
+  // --- device model ------------------------------------------------------
+  // The heights the pretend display can show (default 25, 43, 50).
+  void SetShowableRows(std::vector<int> rows) { showable_rows_ = std::move(rows); }
+
+  // --- transcript --------------------------------------------------------
+  void Record(const DialogRecord& record) override;
+  const std::vector<DialogRecord>& Transcript() const { return transcript_; }
+  void ClearTranscript() { transcript_.clear(); }
+  int BellCount() const { return bells_; }
+  // Also print each dialog as one line to standard error (headless runs).
+  void SetEchoDialogsToStderr(bool on) { echo_dialogs_ = on; }
+
+  // The whole screen as text, one row a line (for failure messages).
+  std::string ScreenText() const;
+
+ protected:
+  bool CanShowRows(int rows) const override;
+  void RingBell() override;
+
+ private:
+  std::deque<Key> keys_;
+  std::function<bool(VirtualConsole&)> refill_;
+  double seconds_ = 12 * 3600.0;
+  std::string date_text_ = "12-22-2026";
+  std::string time_text_ = "12:00:00";
+  bool real_date_time_ = false;
+  std::vector<int> showable_rows_{25, 43, 50};
+  std::vector<DialogRecord> transcript_;
+  int bells_ = 0;
+  bool echo_dialogs_ = false;
+};
+
+// Turns bytes read from a pipe into keys for a headless run: the refill
+// function reads standard input; at its end the script stays empty.
+std::function<bool(VirtualConsole&)> HeadlessKeys(int fd);
+
+}  // namespace qor
