@@ -45,6 +45,8 @@ struct RequestFlags {
   // The two counters of the statement engine that are reset per request.
   int EngineCounterA = 0;
   int EngineCounterB = 0;
+  // The progress banner of a pass without echo is shown once per request.
+  bool ProgressBannerShown = false;
 };
 
 // InitialiseRequest: the per-request reset.

@@ -65,6 +65,7 @@ struct RunState {
   bool FormLoaded = false;
   // Exit status bookkeeping: a request that could not be carried out.
   bool RequestFailed = false;
+  int RequestsCarriedOut = 0;
 };
 
 // The request as the analysis left it.

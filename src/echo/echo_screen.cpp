@@ -1,0 +1,130 @@
+#include "echo/echo_screen.h"
+
+#include "common/basic_text.h"
+
+namespace qor {
+
+namespace {
+constexpr unsigned char kDoubleLine = 205;
+
+// Pads without taking leading blanks off.
+std::string PadRight(std::string text) {
+  text.resize(Console::kColumns, ' ');
+  return text;
+}
+}  // namespace
+
+void EchoScreen::ShowEchoScreen() {
+  const int rows = state_.ScreenRows;
+  console_.ResetTextWindow();
+  console_.SetColor(7, 0);
+  console_.ClearScreen();
+  const std::uint8_t bar = MakeAttribute(15, 1);
+  console_.PutText(1, 1, PadRight(Spaces(7) + texts_.ProgramName + " - " + texts_.ScreenTitleText), bar);
+  console_.FillRow(2, kDoubleLine, bar);
+  console_.PutText(rows - 3, 1,
+                   PadRight("  Press Spacebar to Stop or Start, + or - to Vary Speed, or Esc to Abort."),
+                   MakeAttribute(15, 4));
+  console_.FillRow(rows - 2, kDoubleLine, bar);
+  const std::string& echo = request_.RequestEcho;
+  if (echo.size() < 72) {
+    long long column = RoundHalfEven((78.0 - static_cast<double>(echo.size())) / 2.0) - 2;
+    console_.PutText(rows - 2, static_cast<int>(column), "\xB5 " + echo + " \xC6", bar);
+  }
+  console_.PutText(rows - 1, 1, PadRight(Spaces(20) + texts_.ScreenFooterText), bar);
+  console_.SetColor(7, 0);
+  console_.SetTextWindow(3, rows - 4);
+  console_.Locate(3, 1);
+  console_.Present();
+}
+
+void EchoScreen::EchoLine(std::string_view line) { console_.PrintLine(line); }
+
+void EchoScreen::Slower() {
+  if (echo_.EchoDelay < kSlowestDelay) {
+    echo_.EchoDelay *= 2;
+  } else {
+    console_.Bell();
+    echo_.EchoDelay = kSlowestDelay;
+  }
+}
+
+void EchoScreen::Faster() {
+  echo_.EchoDelay /= 2;
+  if (echo_.EchoDelay < 1) {
+    console_.Bell();
+    echo_.EchoDelay = 1;
+  }
+}
+
+void EchoScreen::EchoPause() {
+  echo_.AbortRequested = false;
+  echo_.PauseRequested = false;
+  // The delay was a count of keyboard polls; here it is one wait for a key,
+  // about a hundredth of a millisecond per count, so the default of 10000
+  // shows some ten statements a second and 1 does not wait at all.
+  int timeout_ms = static_cast<int>(echo_.EchoDelay / 100);
+  std::optional<Key> key = console_.ReadKey(timeout_ms);
+  if (!key) return;
+  if (key->IsChar('-')) {
+    Slower();
+  } else if (key->IsChar('+')) {
+    Faster();
+  } else if (key->kind == KeyKind::Escape) {
+    echo_.AbortRequested = true;
+  } else if (key->IsChar(' ')) {
+    echo_.PauseRequested = true;
+  }
+}
+
+EchoScreen::PollResult EchoScreen::PollKeyboard() {
+  std::optional<Key> key;
+  if (echo_.AbortRequested) {
+    key = Key::Of(KeyKind::Escape);
+  } else {
+    key = console_.ReadKey(0);
+  }
+  if (echo_.PauseRequested) key = Key::Char(' ');
+  echo_.AbortRequested = false;
+  echo_.PauseRequested = false;
+  if (!key) return PollResult::Continue;
+  if (key->IsChar('+')) {
+    Faster();
+  } else if (key->IsChar('-')) {
+    Slower();
+  } else if (key->IsChar(' ')) {
+    console_.SetColor(12, 0);
+    console_.Print(Spaces(45) + "Stopped, Press Spacebar to Continue");
+    console_.SetColor(7, 0);
+    console_.NewLine();
+    waits_.WaitForKey();
+  } else if (key->kind == KeyKind::Escape) {
+    if (AskAbort()) return PollResult::AbortConfirmed;
+  }
+  return PollResult::Continue;
+}
+
+bool EchoScreen::AskAbort() {
+  int answer = dialogs_.Message("Abort Processing ?", kMessageYesNo, "Operator Interrupt");
+  ShowEchoScreen();
+  return answer == kAnswerYes;
+}
+
+void EchoScreen::ShowProgressBanner(std::string_view file_spec) {
+  if (flags_.ProgressBannerShown) return;
+  flags_.ProgressBannerShown = true;
+  console_.SetColor(14, 0);
+  console_.PrintLine(texts_.TitleText);
+  console_.NewLine();
+  console_.Print("Processing " + std::string(file_spec));
+  console_.Locate(console_.CursorRow(), 65);
+  console_.PrintLine("Please Wait...");
+}
+
+void EchoScreen::ShowLinesRead(double count) {
+  std::string line = Spaces(35) + "Lines Read" + Str(static_cast<long long>(count));
+  console_.Print(PadRight(line));
+  if (console_.CursorColumn() != 1) console_.NewLine();
+}
+
+}  // namespace qor

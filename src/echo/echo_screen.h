@@ -1,0 +1,57 @@
+#pragma once
+// The echo screen of a pass: title rows, the scrolling text area in which
+// the formatted listing is shown, the key line, the request line and the
+// footer; the keyboard controls of the echo (speed, pause, abort); and the
+// progress lines shown when the echo is off.
+#include <string_view>
+
+#include "common/dialogs.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "echo/waiting.h"
+#include "platform/console.h"
+
+namespace qor {
+
+class EchoScreen : public EchoSink {
+ public:
+  EchoScreen(Console& console, const FixedTexts& texts, RunState& state, RequestState& request,
+             EchoState& echo, RequestFlags& flags, Dialogs& dialogs, Waits& waits)
+      : console_(console), texts_(texts), state_(state), request_(request), echo_(echo),
+        flags_(flags), dialogs_(dialogs), waits_(waits) {}
+
+  // Draws the echo screen and limits scrolling output to its text area.
+  void ShowEchoScreen();
+  // Shows a listing line in the text area.
+  void EchoLine(std::string_view line) override;
+
+  enum class PollResult { Continue, AbortConfirmed };
+  // Before each source line: speed keys, the Spacebar pause, Esc.
+  PollResult PollKeyboard();
+  // After each echoed statement: waits in proportion to the echo delay and
+  // notes the keys pressed meanwhile.
+  void EchoPause();
+  // The abort question; TRUE when the user confirmed it.
+  bool AskAbort();
+
+  void ShowProgressBanner(std::string_view file_spec);
+  void ShowLinesRead(double count);
+
+  // The speed keys: "-" doubles the delay (up to a bound), "+" halves it.
+  void Slower();
+  void Faster();
+  static constexpr long long kSlowestDelay = 1000000;
+
+ private:
+  Console& console_;
+  const FixedTexts& texts_;
+  RunState& state_;
+  RequestState& request_;
+  EchoState& echo_;
+  RequestFlags& flags_;
+  Dialogs& dialogs_;
+  Waits& waits_;
+};
+
+}  // namespace qor

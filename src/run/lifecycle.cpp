@@ -1,0 +1,164 @@
+#include "run/lifecycle.h"
+
+#include "common/basic_text.h"
+#include "common/control_flow.h"
+#include "run/program.h"
+
+namespace qor {
+
+void Lifecycle::StartUp() {
+  Program& p = program_;
+  p.state.RequestLine = p.state.CommandTail;
+  p.state.TitleScreenWanted = kTrue;
+  for (;;) {
+    try {
+      RebuildRecords();
+      if (p.state.TitleScreenWanted != kFalse) ShowTitleScreen(1);
+      p.command_files.WriteRepeatBat(p.state.RequestLine);
+      p.request_loop.Run();
+    } catch (const RestartFromStartUp&) {
+      // Start-up again from unloading the form, with the request as it is.
+    }
+  }
+}
+
+void Lifecycle::RebuildRecords() {
+  Program& p = program_;
+  RunState& state = p.state;
+  state.FormLoaded = false;
+  state.BlockCounters = {};
+  state.BlockLabelStacks = {};
+  state.HeldCommentLines = {};
+  state.HoldingComments = 0;
+  p.console.ResetTextWindow();
+  p.console.SetScreenRows(25);
+  state.ScreenRows = 25;
+  p.texts = BuildFixedTexts();
+  state.HeaderDone = kFalse;
+  state.ContinuationPrefix.clear();
+  state.MainModuleOpen = 1;
+  state.BatchMode = 0;
+}
+
+void Lifecycle::SelectScreenRows() {
+  Program& p = program_;
+  RunState& state = p.state;
+  state.ScreenRows = 25;
+  int wanted = 0;
+  if (state.MonitorLetter == "C") wanted = 25;
+  if (state.MonitorLetter == "E") wanted = 43;
+  if (state.MonitorLetter == "V") wanted = 50;
+  if (wanted == 0) return;
+  if (p.console.SetScreenRows(wanted)) {
+    state.ScreenRows = wanted;
+  } else {
+    // The display cannot show that many rows: carry on with 25.
+    p.console.SetScreenRows(25);
+  }
+}
+
+void Lifecycle::ShowTitleScreen(int mode) {
+  Program& p = program_;
+  Console& c = p.console;
+  const FixedTexts& t = p.texts;
+  c.ResetTextWindow();
+  c.SetColor(7, 0);
+  c.ClearScreen();
+
+  c.SetColor(12, 0);
+  const std::uint8_t frame = c.CurrentAttribute();
+  c.PutText(2, 1, "\xC9" + Repeat(0xCD, 78) + "\xBB", frame);
+  for (int row = 3; row <= 22; ++row) {
+    c.PutText(row, 1, "\xBA", frame);
+    c.PutText(row, 80, "\xBA", frame);
+  }
+  c.PutText(23, 1, "\xC8" + Repeat(0xCD, 78) + "\xBC", frame);
+
+  c.SetColor(11, 0);
+  c.PrintAt(1, 47, t.ProgramName);
+  std::string heading = t.ProgramName + " - " + t.ProductTitle;
+  c.PrintAt(3, static_cast<int>(56 - RoundHalfEven(static_cast<double>(heading.size()) / 2.0)), heading);
+  c.PrintAt(8, 39, t.VersionText);
+  c.SetColor(10, 0);
+  c.PrintAt(11, 32, "Provides formating for the following:");
+  c.PrintAt(13, 28, "Microsoft MS-DOS and PC-DOS BASIC, BASICA and QBASIC");
+  c.PrintAt(14, 30, "Microsoft QuickBasic (thru Version 4.5) ");
+  c.PrintAt(15, 26, "Microsoft Professional Development System (PDS)");
+  c.PrintAt(16, 24, "Microsoft Visual Basic for Windows (thru Version 2.0)");
+  c.PrintAt(17, 27, "Microsoft Visual Basic for DOS (Version 1.0)");
+  c.SetColor(15, 0);
+  c.PrintAt(19, 8, "Re-indents block statements, checks their nesting and documents listings");
+  c.PrintAt(20, 15, "for printing. The source is kept as a .BAK backup.");
+  c.SetColor(7, 0);
+
+  if (mode == 1) {
+    c.Locate(24, 25);
+    c.SetColor(14, 0);
+    c.Print("Press ");
+    c.SetColor(10, 0);
+    c.Print("ENTER to Continue");
+    c.SetColor(14, 0);
+    c.Print(", or ");
+    c.SetColor(12, 0);
+    c.Print("SPACEBAR to Hold");
+    c.SetColor(14, 0);
+    c.Print("....");
+    c.SetColor(7, 0);
+    p.waits.CountdownPrompt(24, 73, 5);
+  } else if (mode == 3) {
+    c.Locate(24, 38);
+    c.SetColor(14, 0);
+    c.Print("Enter ");
+    c.SetColor(26, 0);
+    c.Print("CLS");
+    c.SetColor(14, 0);
+    c.Print(" to Clear Screen");
+    c.SetColor(7, 0);
+    p.waits.CountdownPrompt(24, 73, 2);
+    c.Locate(22, 1);
+  }
+  c.Present();
+}
+
+int Lifecycle::ExitStatus() const {
+  return program_.state.RequestFailed ? kExitRequestFailed : kExitOk;
+}
+
+void Lifecycle::Finish() {
+  Program& p = program_;
+  p.state.StepMarker = "7.0";
+  p.console.SetScreenRows(25);
+  p.state.ScreenRows = 25;
+  if (p.flags.ShowHelpAtEnd != kFalse) p.help.ShowHelpScreen("qor00018");
+  if (p.flags.LowercaseApplied == 1 && p.state.ViewOnly == kFalse) p.help.ShowHelpScreen("vbx00050");
+  p.console.ResetTextWindow();
+  p.console.ClearScreen();
+  ShowTitleScreen(2);
+  FinalStop();
+}
+
+void Lifecycle::FinalStop() {
+  Program& p = program_;
+  p.state.StepMarker = "8.0";
+  p.console.ResetTextWindow();
+  ShowTitleScreen(3);
+  p.console.SetColor(7, 0);
+  p.console.Locate(24, 1);
+  p.console.Print("");
+  throw EndProgram{ExitStatus()};
+}
+
+void Lifecycle::StopProgram() {
+  Program& p = program_;
+  p.console.SetColor(7, 0);
+  p.console.Locate(24, 1);
+  p.console.Print("");
+  throw EndProgram{kExitStopped};
+}
+
+void Lifecycle::ReInitialise() {
+  program_.state.RequestLine.clear();
+  throw RestartFromStartUp{};
+}
+
+}  // namespace qor

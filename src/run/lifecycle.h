@@ -1,0 +1,35 @@
+#pragma once
+// The top of the program: start-up, the title screen, the screen height,
+// and the orderly ends (Finish, FinalStop, StopProgram, re-initialisation).
+namespace qor {
+
+class Program;
+
+class Lifecycle {
+ public:
+  explicit Lifecycle(Program& program) : program_(program) {}
+
+  // Runs start-up and the request loop until the program ends (by an
+  // EndProgram thrown from one of the ends below).
+  void StartUp();
+
+  void SelectScreenRows();
+  // Mode 1 at start-up (with a 5-second countdown), 2 in Finish, 3 in
+  // FinalStop (with a 2-second countdown).
+  void ShowTitleScreen(int mode);
+
+  [[noreturn]] void Finish();
+  [[noreturn]] void FinalStop();
+  [[noreturn]] void StopProgram();
+  // Starts over from start-up step 4 with an empty request.
+  [[noreturn]] void ReInitialise();
+
+ private:
+  // Start-up from step 4: the part a re-initialisation runs again.
+  void RebuildRecords();
+  int ExitStatus() const;
+
+  Program& program_;
+};
+
+}  // namespace qor

@@ -1,0 +1,371 @@
+#include "run/pass_driver.h"
+
+#include "common/basic_text.h"
+#include "common/control_flow.h"
+#include "run/program.h"
+
+namespace qor {
+
+namespace {
+std::string WithoutLeadingTabs(std::string text) {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == '\t') ++start;
+  return text.substr(start);
+}
+
+// The line without its leading blanks and tabs: the reading filters look
+// past both, so a tab-indented line of an earlier run is recognised too.
+std::string_view AfterIndentation(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  return text.substr(start);
+}
+}  // namespace
+
+void PassDriver::RunPass() {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  p.files.Close(kSourceChannel);
+  p.files.Close(kWorkChannel);
+  p.files.Close(kIncludeChannel);
+  p.writer.ClearWriteError();
+
+  pass.OpenName = Trim(pass.FileSpec);
+  if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
+    p.handlers.FileAccessHandler(error);
+  }
+  if (!ScanForBinary()) {
+    p.state.RequestLine.clear();
+    p.state.RequestFailed = true;
+    throw NextRequestCycle{};
+  }
+  if (p.state.BatchMode == 1 && p.settings.EchoAllText == kFalse) ShowProcessingNotice();
+
+  pass.OpenName = Trim(pass.FileSpec);
+  pass.PageNumber = 1;
+  pass.PageNumberText = "1";
+  pass.PageNumberDash = Str(1) + "-";
+  if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
+    p.handlers.OpenHandler(error);
+  }
+  // The listing keeps the line ends of its source.
+  LineEnd line_end = p.files.InputLineEnd(kSourceChannel);
+  pass.WorkFileName = pass.BaseFileSpec + ".@$@";
+  pass.OpenName = Trim(pass.WorkFileName);
+  if (int error = p.files.OpenOutput(kWorkChannel, pass.OpenName, line_end); error != 0) {
+    p.handlers.OpenHandler(error);
+  }
+
+  p.engine_link.StartPass(Trim(pass.FileSpec));
+  pass.InlinePosition = static_cast<int>(InStr(p.settings.OptionString, "I"));
+  pass.StatementCounter = -32768;
+  pass.PageNumberText = "1";
+  pass.PreviousOutputLine.clear();
+  pass.PreviousStatement.clear();
+  source_at_end_ = false;
+
+  p.lifecycle.SelectScreenRows();
+  if (p.state.HeaderDone == kFalse) WriteListingHeader();
+  p.echo_screen.ShowEchoScreen();
+  pass.ContinuationDialect =
+      (p.state.LanguageIndex == 4 || p.state.LanguageIndex == 7) ? p.state.LanguageIndex : 0;
+
+  while (StatementCycle() == CycleResult::Continue) {
+  }
+  EndOfPass();
+}
+
+PassDriver::CycleResult PassDriver::StatementCycle() {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  if (p.echo_screen.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
+  pass.AbortPass = kFalse;
+  for (;;) {
+    pass.SkipOwnLine = kFalse;
+    TakeLine();
+    if (pass.AbortPass != kFalse) {
+      p.state.RequestFailed = true;
+      p.lifecycle.Finish();
+    }
+    if (pass.ContinuationDialect != 0 && Contains(pass.PreviousStatement, "_") &&
+        pass.PreviousStatement.ends_with('_')) {
+      p.dialogs.Message("Illegal continuation characters found for VBWIN");
+      p.help.ShowHelpScreen("vbx00000");
+      p.state.ViewOnly = kTrue;
+      p.request_loop.ViewOnlyForThisRequest();
+      p.echo_screen.ShowEchoScreen();
+    }
+    pass.StatementCounter += 1;
+    if (pass.StatementCounter == -32767) CheckEmbeddedRequest();
+    PrepareStatement();
+    if (!IsOwnLine(pass.StatementText)) break;
+    pass.SkipOwnLine = kTrue;
+    // An own line is passed over without polling the keyboard again.
+  }
+  if (StartsWith(pass.StatementText, p.texts.CommentMark + "-@")) {
+    PageBreak("new");
+    pass.StatementText.clear();
+  }
+  if (p.settings.LowercaseOption != kFalse) {
+    LowerCaseStatement();
+    p.flags.LowercaseApplied = 1;
+  }
+  ProcessStatement();
+  pass.PreviousStatement = pass.StatementText;
+  return source_at_end_ ? CycleResult::SourceExhausted : CycleResult::Continue;
+}
+
+void PassDriver::PrepareStatement() {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  pass.StatementText = WithoutLeadingTabs(Trim(pass.SourceLine));
+  if (p.settings.StripPageBreaks != kFalse && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
+  CheckLiteralsAndTabs();
+}
+
+bool PassDriver::IsOwnLine(const std::string& statement) const {
+  const FixedTexts& t = program_.texts;
+  std::string_view text = AfterIndentation(statement);
+  if (text.starts_with("'+@") || text.starts_with(t.CommentMark + "\x0C") || text.starts_with("'Page")) return true;
+  return text.starts_with(t.CommentMark) && Trim(statement).ends_with('~');
+}
+
+void PassDriver::TakeLine() {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  const FixedTexts& t = p.texts;
+  for (;;) {
+    if (p.files.AtEnd(kSourceChannel)) {
+      pass.SourceLine.clear();
+      source_at_end_ = true;
+      return;
+    }
+    if (int error = p.files.ReadLine(kSourceChannel, pass.SourceLine); error != 0) {
+      p.handlers.OpenHandler(error);
+    }
+    std::string& line = pass.SourceLine;
+    if (p.settings.IndentStyle == 4) p.engine_link.MeasureLeadingSpaces(line);
+    p.flags.LinesRead += 1;
+    if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
+    if (p.settings.EchoAllText == kFalse && p.settings.EchoRoutinesOnly == kFalse) {
+      if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
+      if (static_cast<long long>(p.flags.LinesRead) % 100 == 0) {
+        p.console.SetColor(14, 0);
+        p.echo_screen.ShowLinesRead(p.flags.LinesRead);
+      }
+    }
+    if (AfterIndentation(line).starts_with(t.CommentMark + "\\")) ToggleDropMode();
+    if (p.settings.RemoveNotesOption != kFalse &&
+        AfterIndentation(line).substr(0, 6) == t.CommentMark + "*NOTE") {
+      line.clear();
+    }
+    if (pass.StatementCounter == -32768 && FirstStatementIsBinary(line)) {
+      pass.AbortPass = kTrue;
+      p.files.Close(kSourceChannel);
+      return;
+    }
+    line = WithoutLeadingTabs(line);
+    if (p.engine_link.FormMode() && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
+      p.engine_link.EndFormMode();
+      pass.PageNumber = 0;
+      PageBreak("new");
+    }
+    if (p.settings.ColonOption == 1) ConfirmColonComment(line);
+
+    std::string_view bare = AfterIndentation(line);
+    if (line == t.PageBreakLine && pass.PreviousOutputLine == t.PageBreakLine) {
+      line = t.PageBreakMarker;
+    } else if (bare.starts_with(t.CommentMark + "#")) {
+      line = t.CommentMark + "#" + "\x0C";
+      PageBreak("perm");
+      line = t.PageBreakMarker;
+    } else if (bare == t.PageBreakLine) {
+      if (p.settings.StripPageBreaks != kFalse) {
+        line.clear();
+      } else {
+        PageBreak("new");
+        line = t.PageBreakMarker;
+      }
+    }
+    if (AfterIndentation(line) == t.PageBreakLineAlt) {
+      PageBreak("new");
+      line = t.PageBreakMarker;
+    }
+    if (p.state.HoldingComments == 1) CollectGapComment(line);
+    if (line != t.PageBreakMarker) return;
+  }
+}
+
+void PassDriver::CheckEmbeddedRequest() {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  RunSettings& settings = p.settings;
+  std::string line = WithoutLeadingTabs(pass.SourceLine);
+  pass.SourceLine = line;
+  pass.EmbeddedRequestFound = 1;
+  if (!Contains(line, p.texts.ProgramName) || !Contains(line, "/")) {
+    pass.EmbeddedRequestFound = 0;
+  } else {
+    long long slash = InStr(line, "/");
+    std::string digit = slash > 2 ? Mid(line, slash - 2, 1) : "";
+    if (digit != "1" && digit != "2" && digit != "3" && digit != "4") {
+      pass.EmbeddedRequestFound = 0;
+    } else {
+      std::string rest = Mid(line, slash + 1);
+      long long end = InStr(rest, " ");
+      if (end == 0) end = InStr(rest, "-");
+      if (end == 0) end = InStr(rest, ":");
+      // A recorded request with nothing after its options: they run to the
+      // end of the line.
+      if (end == 0) end = static_cast<long long>(rest.size()) + 1;
+      if (settings.OptionString.empty()) {
+        settings.OptionString = "/" + Left(rest, end - 1);
+        p.options_link.ApplyOptionLetters();
+      }
+    }
+  }
+  if (!settings.OptionString.empty() && pass.EmbeddedRequestFound == 0 &&
+      Contains(settings.OptionString, "I")) {
+    pass.InlinePosition = 1;
+  }
+  if (pass.InlinePosition == 0 && pass.EmbeddedRequestFound == 0) return;
+
+  RestartOutput();
+  settings.InlineOption = 1;
+  if (pass.InlinePosition == 0) {
+    std::string& echo = p.request.RequestEcho;
+    if (!Contains(echo, "/")) {
+      if (echo.size() >= 2 && echo[echo.size() - 2] == ' ') {
+        char& indentation = echo.back();
+        if (indentation < '1' || indentation > '4') indentation = '1';
+        echo += " /";
+      } else {
+        echo = TrimRight(echo) + " 1 /";
+      }
+    }
+    echo += Spaces(8);
+    std::string options = settings.OptionString + " ";
+    std::size_t at = echo.find('/');
+    // The options are written over the recorded ones; a longer option
+    // string lengthens the line rather than losing letters.
+    if (echo.size() < at + options.size()) echo.resize(at + options.size(), ' ');
+    echo.replace(at, options.size(), options);
+    echo = TrimRight(echo);
+  }
+  p.console.ClearScreen();
+  WriteListingHeader();
+}
+
+void PassDriver::RestartOutput() {
+  Program& p = program_;
+  p.files.Close(kWorkChannel);
+  if (int error = p.files.OpenOutput(kWorkChannel, p.pass.OpenName, p.files.InputLineEnd(kSourceChannel));
+      error != 0) {
+    p.handlers.OpenHandler(error);
+  }
+  p.writer.ClearWriteError();
+}
+
+void PassDriver::ShowProcessingNotice() {
+  Program& p = program_;
+  RequestFlags& flags = p.flags;
+  if (flags.ProcessingNoticeShown == 0) {
+    p.console.SetColor(14, 0);
+    p.console.PrintLine(p.texts.TitleText);
+    flags.ProcessingNoticeShown = 1;
+    p.console.NewLine();
+    p.console.Print("Processing " + p.pass.FileSpec);
+    if (p.console.CursorColumn() < 65) p.console.Print(Spaces(65 - p.console.CursorColumn()));
+    p.console.PrintLine("Please Wait...");
+  }
+  flags.ProcessingNoticeCount += 1;
+  if (flags.ProcessingNoticeCount > 20) {
+    flags.ProcessingNoticeShown = 0;
+    flags.ProcessingNoticeCount = 0;
+  }
+}
+
+void PassDriver::ProcessStatement() {
+  Program& p = program_;
+  if (p.flags.FirstDisplayPending != kFalse) {
+    p.flags.FirstDisplayPending = kFalse;
+    if (p.settings.EchoAllText == kFalse) {
+      p.echo.EchoDelay = 1;
+      p.echo_screen.ShowProgressBanner(p.pass.FileSpec);
+      if (p.settings.EchoRoutinesOnly != kFalse) {
+        p.console.SetColor(31, 0);
+        p.console.Print(Spaces(30) + "Displaying Routines Only");
+        p.console.SetColor(7, 0);
+        p.console.PrintLine("(main module)");
+      }
+    }
+  }
+  p.engine_link.ProcessStatement(p.pass.StatementText);
+  p.echo_screen.EchoPause();
+  if (p.echo.AbortRequested && p.echo_screen.AskAbort()) AbortByUser();
+}
+
+void PassDriver::AbortByUser() {
+  Program& p = program_;
+  p.flags.ShowHelpAtEnd = kFalse;
+  p.files.Close(kWorkChannel);
+  p.files.Close(kSourceChannel);
+  p.files.Delete(p.pass.WorkFileName);
+  p.state.RequestFailed = true;
+  p.lifecycle.Finish();
+}
+
+void PassDriver::EndOfPass() {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  PageBreak("last");
+  p.engine_link.EndPass();
+  p.state.StepMarker = "6.0";
+  p.files.Close(kSourceChannel);
+  int close_error = p.files.Close(kWorkChannel);
+  int write_error = p.writer.WriteError() != 0 ? p.writer.WriteError() : close_error;
+  long long dot = InStr(pass.FileSpecCopy, ".");
+  pass.CldName = (dot != 0 ? Left(pass.FileSpecCopy, dot - 1) : pass.FileSpecCopy) + ".CLD";
+  if (write_error != 0) {
+    // An incomplete listing is never committed; the source stays as it was.
+    p.dialogs.Message("Error" + Str(write_error) + ErrorHandlers::DescribeError(write_error) +
+                          " while writing file - " + pass.WorkFileName + p.texts.CrLf + p.texts.CrLf +
+                          "The File (" + pass.FileSpec + ") Remains Unchanged",
+                      kMessageOk, "I/O Error");
+    p.files.Delete(pass.WorkFileName);
+    p.state.RequestFailed = true;
+    return;
+  }
+  CommitOutput();
+}
+
+// --- places where later subsystems join the pass --------------------------
+
+bool PassDriver::ScanForBinary() {
+  // Until the binary scan exists the source is only closed again.
+  program_.files.Close(kSourceChannel);
+  return true;
+}
+
+bool PassDriver::FirstStatementIsBinary(const std::string&) { return false; }
+
+void PassDriver::WriteListingHeader() { program_.state.HeaderDone = kTrue; }
+
+void PassDriver::PageBreak(const char*) {}
+
+void PassDriver::ToggleDropMode() { program_.flags.DropMode = 1 - program_.flags.DropMode; }
+
+void PassDriver::ConfirmColonComment(std::string&) {}
+
+void PassDriver::CollectGapComment(std::string&) {}
+
+void PassDriver::CheckLiteralsAndTabs() {}
+
+void PassDriver::LowerCaseStatement() {}
+
+void PassDriver::CommitOutput() {
+  // The commit of the formatted listing over its source comes with the
+  // commit handlers; until then the listing stays in the work file.
+}
+
+}  // namespace qor

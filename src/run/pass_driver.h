@@ -1,0 +1,58 @@
+#pragma once
+// One formatting pass over one source file: opens the source and the work
+// file, runs one statement cycle per physical line — the reading filters
+// drop and convert the lines an earlier run wrote, the first line may carry
+// an embedded request — and hands every surviving statement to the
+// statement engine. The source itself is never written here.
+#include <string>
+
+namespace qor {
+
+class Program;
+
+class PassDriver {
+ public:
+  explicit PassDriver(Program& program) : program_(program) {}
+
+  static constexpr int kSourceChannel = 1;
+  static constexpr int kWorkChannel = 2;
+  static constexpr int kIncludeChannel = 4;
+
+  // Runs the pass to the end of the source and then the commit. Ends the
+  // program (Finish) when the source is binary or the user aborts.
+  void RunPass();
+
+  // The notice shown while a batch runs without the echo.
+  void ShowProcessingNotice();
+
+ private:
+  enum class CycleResult { Continue, SourceExhausted };
+  CycleResult StatementCycle();
+  // Takes physical lines until one is left to process (the line loop).
+  void TakeLine();
+  void CheckEmbeddedRequest();
+  void RestartOutput();
+  bool IsOwnLine(const std::string& statement) const;
+  void PrepareStatement();
+  void ProcessStatement();
+  void EndOfPass();
+  void AbortByUser();
+
+  // Places where later subsystems join the pass; each does nothing or the
+  // least its caller needs until that subsystem exists.
+  bool ScanForBinary();
+  bool FirstStatementIsBinary(const std::string& line);
+  void WriteListingHeader();
+  void PageBreak(const char* kind);
+  void ToggleDropMode();
+  void ConfirmColonComment(std::string& line);
+  void CollectGapComment(std::string& line);
+  void CheckLiteralsAndTabs();
+  void LowerCaseStatement();
+  void CommitOutput();
+
+  Program& program_;
+  bool source_at_end_ = false;
+};
+
+}  // namespace qor

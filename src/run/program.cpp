@@ -1,0 +1,39 @@
+#include "run/program.h"
+
+#include "common/basic_text.h"
+#include "common/control_flow.h"
+
+namespace qor {
+
+Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& presenter,
+                 std::string command_tail)
+    : console(console_in),
+      files(files_in),
+      texts(BuildFixedTexts()),
+      dialogs(presenter, state),
+      waits(console),
+      help(files, console, dialogs, waits),
+      writer(files, console, settings, flags),
+      echo_screen(console, texts, state, request, echo, flags, dialogs, waits),
+      handlers(*this),
+      command_files(*this),
+      engine_link(*this),
+      options_link(*this),
+      analysis(*this),
+      pass_driver(*this),
+      request_loop(*this),
+      lifecycle(*this) {
+  state.CommandTail = UpperCase(command_tail);
+}
+
+int Program::Run() {
+  try {
+    lifecycle.StartUp();
+  } catch (const EndProgram& end) {
+    console.Present();
+    return end.exit_status;
+  }
+  return kExitOk;
+}
+
+}  // namespace qor

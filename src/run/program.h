@@ -1,0 +1,68 @@
+#pragma once
+// The program: one object that owns every record of the run and the
+// subsystems that work on them. A test builds a Program on a virtual console
+// and a temporary directory and drives it as a user would.
+#include <string>
+
+#include "common/dialogs.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "echo/echo_screen.h"
+#include "echo/waiting.h"
+#include "help/help_runner.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "run/command_files.h"
+#include "run/engine_link.h"
+#include "run/error_handlers.h"
+#include "run/lifecycle.h"
+#include "run/options_link.h"
+#include "run/pass_driver.h"
+#include "run/request_analysis.h"
+#include "run/request_loop.h"
+
+namespace qor {
+
+class Program {
+ public:
+  // `command_tail` is the text typed after the program's name.
+  Program(Console& console, DosFiles& files, DialogPresenter& presenter, std::string command_tail);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Runs the program to its end and returns the exit status.
+  int Run();
+
+  // Platform.
+  Console& console;
+  DosFiles& files;
+
+  // Records.
+  FixedTexts texts;
+  RunSettings settings;
+  RequestFlags flags;
+  RunState state;
+  RequestState request;
+  PassState pass;
+  EchoState echo;
+
+  // Services.
+  Dialogs dialogs;
+  Waits waits;
+  HelpRunner help;
+  ListingWriter writer;
+  EchoScreen echo_screen;
+
+  // The program itself.
+  ErrorHandlers handlers;
+  CommandFiles command_files;
+  EngineLink engine_link;
+  OptionsLink options_link;
+  RequestAnalysis analysis;
+  PassDriver pass_driver;
+  RequestLoop request_loop;
+  Lifecycle lifecycle;
+};
+
+}  // namespace qor

@@ -1,0 +1,28 @@
+#pragma once
+// The request loop: one cycle per request, taken from the command tail,
+// the next line of a batch file or the main form.
+namespace qor {
+
+class Program;
+
+class RequestLoop {
+ public:
+  explicit RequestLoop(Program& program) : program_(program) {}
+
+  // Runs cycles until the program ends or start-up is entered again.
+  void Run();
+  // The view-only mode that the pass set for this request ends with it.
+  void ViewOnlyForThisRequest() { view_only_for_request_ = true; }
+
+ private:
+  void Cycle();
+  // The request from the main form.
+  void FormStep();
+  void OpenBatchFile();
+  void AskExitQuestion();
+
+  Program& program_;
+  bool view_only_for_request_ = false;
+};
+
+}  // namespace qor
