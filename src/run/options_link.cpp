@@ -1,23 +1,16 @@
 #include "run/options_link.h"
 
-#include "common/basic_text.h"
+#include "options/option_check.h"
+#include "options/option_letters.h"
 #include "run/program.h"
 
 namespace qor {
 
-void OptionsLink::ValidateOptions() {}
-
-void OptionsLink::ApplyOptionLetters() {
-  // The few letters the pass needs until the option subsystem is linked in.
-  RunSettings& settings = program_.settings;
-  const std::string& options = settings.OptionString;
-  if (Contains(options, "D")) settings.DocumentOption = kTrue;
-  if (Contains(options, "M")) settings.MinimizeOption = kTrue;
-  if (Contains(options, "N")) settings.EchoAllText = kFalse;
-  if (Contains(options, "R")) {
-    settings.EchoRoutinesOnly = kTrue;
-    settings.EchoAllText = kFalse;
-  }
+void OptionsLink::ValidateOptions() {
+  Program& p = program_;
+  qor::ValidateOptions(p.settings.OptionString, OptionCheckMode::System, p.dialogs, p.console);
 }
+
+void OptionsLink::ApplyOptionLetters() { qor::ApplyOptionLetters(program_.settings); }
 
 }  // namespace qor

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the real program on a virtual console in a temporary directory, as a
+// user would: files are put in place, keys scripted, the program started
+// with a command tail; afterwards the files, the screen and the transcript
+// of dialogs can be examined.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/virtual_console.h"
+
+namespace qor::testing {
+
+class ProgramHarness {
+ public:
+  ProgramHarness();
+  ~ProgramHarness();
+  ProgramHarness(const ProgramHarness&) = delete;
+  ProgramHarness& operator=(const ProgramHarness&) = delete;
+
+  const std::filesystem::path& Directory() const { return directory_; }
+  VirtualConsole& Console() { return console_; }
+
+  void WriteFile(const std::string& name, const std::string& bytes);
+  std::string ReadFile(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+  std::vector<std::string> FileNames() const;
+
+  // Starts the program with this command tail; returns its exit status.
+  int Run(const std::string& command_tail);
+
+  // Dialog records of the given kind, in order.
+  std::vector<DialogRecord> Dialogs(DialogRecord::Kind kind = DialogRecord::Kind::MessageBox) const;
+  // The titles of every message box shown, in order.
+  std::vector<std::string> BoxTexts() const;
+
+ private:
+  std::filesystem::path directory_;
+  VirtualConsole console_;
+};
+
+// The help screens shipped with the program.
+std::filesystem::path ShippedHelpDirectory();
+
+}  // namespace qor::testing
