@@ -7,6 +7,7 @@
 // so every screen the program shows can be checked on a `VirtualConsole`.
 // Subclasses supply the keyboard, the clock and the device the grid is shown
 // on (`Present`).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ class Console {
   bool SetScreenRows(int rows);
 
   // --- colours: foreground 0..31 (16 and up blink), background 0..7 -------
+  // Larger numbers wrap round as on the display adapter (taken modulo 32
+  // and modulo 8).
   void SetColor(int foreground, int background);
   void SetForeground(int foreground);
   int Foreground() const { return foreground_; }
@@ -59,6 +62,11 @@ class Console {
 
   // --- cursor and teletype output -----------------------------------------
   // Rows and columns are 1-based; values are clamped to the screen.
+  // Every byte printed becomes one cell, control bytes included (the device
+  // shows them as their DOS glyphs); only NewLine starts a new line. After
+  // the 80th column the cursor waits there and wraps when the next byte
+  // comes, so a full row followed by NewLine takes one line, and a byte
+  // written in the bottom-right corner does not scroll.
   void Locate(int row, int column);
   int CursorRow() const { return cursor_row_; }
   int CursorColumn() const { return cursor_column_; }
@@ -77,6 +85,8 @@ class Console {
   void FillRow(int row, unsigned char ch, std::uint8_t attribute);
 
   // --- text window ---------------------------------------------------------
+  // Limits scrolling to rows top..bottom (clamped to the screen) and puts
+  // the cursor at the window's top-left.
   void SetTextWindow(int top, int bottom);
   void ResetTextWindow();
   int WindowTop() const { return window_top_; }
@@ -85,8 +95,9 @@ class Console {
   void ClearScreen();
 
   // --- reading the screen (tests, boxes that restore what they covered) ---
+  // A cell off the screen reads as a blank in grey on black.
   const Cell& CellAt(int row, int column) const;
-  std::string RowText(int row) const;  // the 80 characters of a row
+  std::string RowText(int row) const;  // the 80 characters of a row ("" off the screen)
   std::vector<Cell> SaveScreen() const { return cells_; }
   void RestoreScreen(const std::vector<Cell>& saved);
 
@@ -126,6 +137,8 @@ class Console {
  private:
   void ScrollWindow();
   void PutChar(unsigned char ch);
+  void LineFeed();
+  std::size_t IndexOf(int row, int column) const;
 
   int rows_ = 25;
   std::vector<Cell> cells_;
@@ -135,6 +148,8 @@ class Console {
   int cursor_column_ = 1;
   int window_top_ = 1;
   int window_bottom_ = 25;
+  // The cursor sits on column 80 after writing there; the next byte wraps.
+  bool wrap_pending_ = false;
 };
 
 // Builds a DOS attribute byte from the BASIC colour numbers.

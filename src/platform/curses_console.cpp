@@ -1,1 +1,300 @@
 #include "platform/curses_console.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/cp437.h"
+
+namespace qor {
+namespace {
+
+constexpr int kMinimumRows = 25;
+// Long enough for an Alt-letter's ESC prefix to join its letter, short
+// enough that Esc on its own feels immediate.
+constexpr int kEscapeDelayMs = 25;
+
+// DOS colour numbers 0-7 in curses terms (DOS 6, brown, is dark yellow).
+constexpr std::array<short, 8> kCursesColor = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+std::string LocalTimeText(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, format, &local));
+}
+
+std::optional<Key> KeyForCode(int code) {
+  switch (code) {
+    case KEY_UP: return Key::Of(KeyKind::Up);
+    case KEY_DOWN: return Key::Of(KeyKind::Down);
+    case KEY_LEFT: return Key::Of(KeyKind::Left);
+    case KEY_RIGHT: return Key::Of(KeyKind::Right);
+    case KEY_HOME:
+    case KEY_A1: return Key::Of(KeyKind::Home);
+    case KEY_END:
+    case KEY_C1: return Key::Of(KeyKind::End);
+    case KEY_PPAGE:
+    case KEY_A3: return Key::Of(KeyKind::PageUp);
+    case KEY_NPAGE:
+    case KEY_C3: return Key::Of(KeyKind::PageDown);
+    case KEY_IC: return Key::Of(KeyKind::Insert);
+    case KEY_DC: return Key::Of(KeyKind::Delete);
+    case KEY_BTAB: return Key::Of(KeyKind::BackTab);
+    case KEY_ENTER: return Key::Of(KeyKind::Enter);
+    case KEY_BACKSPACE: return Key::Of(KeyKind::Backspace);
+    default: break;
+  }
+  for (int number = 1; number <= 12; ++number) {
+    if (code == KEY_F(number)) return Key{KeyKind::Function, 0, number};
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> KeyForCharacter(wint_t ch) {
+  switch (ch) {
+    case L'\n':
+    case L'\r': return Key::Of(KeyKind::Enter);
+    case L'\t': return Key::Of(KeyKind::Tab);
+    case 27: return Key::Of(KeyKind::Escape);
+    case 8:
+    case 127: return Key::Of(KeyKind::Backspace);
+    default: break;
+  }
+  if (ch < 32) return Key::Char(static_cast<unsigned char>(ch));
+  if (const auto byte = UnicodeToCp437(static_cast<char32_t>(ch))) return Key::Char(*byte);
+  return std::nullopt;  // a character DOS cannot show
+}
+
+bool IsAltable(wint_t ch) {
+  return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9');
+}
+
+}  // namespace
+
+struct CursesConsole::Impl {
+  SCREEN* screen = nullptr;
+  bool colors = false;
+  bool sixteen_colors = false;
+  // Colour pairs are made as the screen first needs them: a terminal of 8
+  // colours may have fewer pairs than there are DOS colour combinations.
+  std::array<short, 256> pair_of = {};
+  short next_pair = 1;
+  bool grid_shown = false;
+
+  ~Impl() {
+    if (screen != nullptr) {
+      endwin();
+      delscreen(screen);
+    }
+  }
+
+  short PairFor(int foreground, int background) {
+    const int index = foreground + 16 * background;
+    if (pair_of[index] == 0) {
+      if (next_pair >= COLOR_PAIRS) return 0;
+      const short fg = static_cast<short>(kCursesColor[foreground & 7] + (foreground >= 8 ? 8 : 0));
+      init_pair(next_pair, fg, kCursesColor[background]);
+      pair_of[index] = next_pair++;
+    }
+    return pair_of[index];
+  }
+
+  void Style(std::uint8_t attribute, attr_t& attrs, short& pair) {
+    const int foreground = attribute & 15;
+    const int background = (attribute >> 4) & 7;
+    attrs = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
+    pair = 0;
+    if (sixteen_colors) {
+      pair = PairFor(foreground, background);
+    } else {
+      if (foreground >= 8) attrs |= A_BOLD;
+      if (colors) {
+        pair = PairFor(foreground & 7, background);
+      } else if (background != 0) {
+        attrs |= A_REVERSE;
+      }
+    }
+  }
+};
+
+std::unique_ptr<CursesConsole> CursesConsole::Open(std::string& error) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    error = "The screen needs a terminal: standard input and output must not be redirected.";
+    return nullptr;
+  }
+  std::setlocale(LC_ALL, "");
+  auto impl = std::make_unique<Impl>();
+  impl->screen = newterm(nullptr, stdout, stdin);
+  if (impl->screen == nullptr) {
+    const char* term = std::getenv("TERM");
+    error = std::string("The terminal type \"") + (term != nullptr ? term : "") + "\" is not known.";
+    return nullptr;
+  }
+  int lines = 0;
+  int columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  if (lines < kMinimumRows || columns < kColumns) {
+    error = "The terminal has " + std::to_string(columns) + " columns and " + std::to_string(lines) +
+            " rows; it needs at least 80 columns and 25 rows.";
+    return nullptr;  // `impl` ends curses
+  }
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  mousemask(BUTTON1_CLICKED | BUTTON1_PRESSED, nullptr);
+  // Report the press at once rather than waiting to see whether a click
+  // follows; a click is the press.
+  mouseinterval(0);
+  if (has_colors()) {
+    start_color();
+    impl->colors = true;
+    impl->sixteen_colors = COLORS >= 16;
+  }
+  curs_set(1);
+
+  std::unique_ptr<CursesConsole> console(new CursesConsole());
+  console->impl_ = std::move(impl);
+  console->Present();
+  return console;
+}
+
+CursesConsole::~CursesConsole() = default;
+
+void CursesConsole::Present() {
+  int lines = 0;
+  int columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  if (lines < Rows() || columns < kColumns) {
+    erase();
+    const std::string message = "Please make the terminal at least 80 x " + std::to_string(Rows()) + " (it is " +
+                                std::to_string(columns) + " x " + std::to_string(lines) + ").";
+    attrset(A_NORMAL);
+    mvaddnstr(0, 0, message.c_str(), columns);
+    impl_->grid_shown = false;
+    refresh();
+    return;
+  }
+  if (!impl_->grid_shown) {
+    erase();
+    impl_->grid_shown = true;
+  }
+  for (int row = 1; row <= Rows(); ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = CellAt(row, column);
+      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+      attr_t attrs = A_NORMAL;
+      short pair = 0;
+      impl_->Style(cell.attribute, attrs, pair);
+      cchar_t drawn;
+      setcchar(&drawn, glyph, attrs, pair, nullptr);
+      mvadd_wch(row - 1, column - 1, &drawn);
+    }
+  }
+  move(CursorRow() - 1, CursorColumn() - 1);
+  refresh();
+}
+
+void CursesConsole::OnResize() {
+  // The grid changed height: rows it no longer covers must not linger.
+  impl_->grid_shown = false;
+}
+
+std::optional<Key> CursesConsole::ReadKey(std::optional<int> timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  Present();
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms.value_or(0));
+  while (true) {
+    int wait_ms = -1;
+    if (timeout_ms) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait_ms = left > 0 ? static_cast<int>(left) : 0;
+    }
+    wtimeout(stdscr, wait_ms);
+    wint_t ch = 0;
+    const int got = wget_wch(stdscr, &ch);
+    if (got == ERR) {
+      // A blocking read fails only when the terminal is gone.
+      if (!timeout_ms) return Key::Of(KeyKind::EndOfInput);
+      return std::nullopt;
+    }
+    if (got == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        impl_->grid_shown = false;
+        Present();
+        continue;
+      }
+      if (ch == KEY_MOUSE) {
+        MEVENT event{};
+        if (getmouse(&event) == OK && (event.bstate & (BUTTON1_CLICKED | BUTTON1_PRESSED)) != 0 &&
+            event.y < Rows() && event.x < kColumns) {
+          return Key::Click(event.y + 1, event.x + 1);
+        }
+        continue;
+      }
+      if (const auto key = KeyForCode(static_cast<int>(ch))) return key;
+      continue;
+    }
+    if (ch == 27) {
+      // ESC and a letter at once is how terminals send Alt and the letter.
+      wtimeout(stdscr, kEscapeDelayMs);
+      wint_t next = 0;
+      const int more = wget_wch(stdscr, &next);
+      if (more == OK && IsAltable(next)) {
+        const auto letter = static_cast<unsigned char>(next >= L'a' && next <= L'z' ? next - L'a' + L'A' : next);
+        return Key::AltOf(letter);
+      }
+      if (more == OK) unget_wch(static_cast<wchar_t>(next));
+      if (more == KEY_CODE_YES) ungetch(static_cast<int>(next));
+      return Key::Of(KeyKind::Escape);
+    }
+    if (const auto key = KeyForCharacter(ch)) return key;
+  }
+}
+
+double CursesConsole::Seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+std::string CursesConsole::DateText() { return LocalTimeText("%m-%d-%Y"); }
+
+std::string CursesConsole::TimeText() { return LocalTimeText("%H:%M:%S"); }
+
+void CursesConsole::Suspend() {
+  def_prog_mode();
+  endwin();
+}
+
+void CursesConsole::Resume() {
+  reset_prog_mode();
+  impl_->grid_shown = false;
+  clearok(stdscr, TRUE);
+  Present();
+}
+
+bool CursesConsole::CanShowRows(int rows) const {
+  int lines = 0;
+  int columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  return lines >= rows && columns >= kColumns;
+}
+
+void CursesConsole::RingBell() { beep(); }
+
+}  // namespace qor

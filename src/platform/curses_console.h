@@ -1,5 +1,8 @@
 #pragma once
-// The console on a real terminal, through ncursesw.
+// The console on a real terminal, through ncursesw. The 80-column grid is
+// drawn in the top-left corner of the terminal in Unicode (the DOS glyphs)
+// and the 16 DOS colours; a terminal that shrinks below the grid shows a
+// request to enlarge it instead, until it grows again.
 #include <memory>
 #include <string>
 
@@ -26,6 +29,7 @@ class CursesConsole : public Console {
  protected:
   bool CanShowRows(int rows) const override;
   void RingBell() override;
+  void OnResize() override;
 
  private:
   CursesConsole() = default;

@@ -31,13 +31,23 @@ class DosFiles {
   // The host path a DOS name stands for. An existing entry is found without
   // regard to case. A new file takes the letter case of an existing file
   // with the same stem in its directory (x.bas gives x.bak), or the name as
-  // written. Error 64 for a name the host cannot take, 76 for a missing
-  // directory.
+  // written. Error 64 for a name the host cannot take (empty, a NUL byte, a
+  // wildcard, an empty component inside the name, a component longer than
+  // 255 bytes), 76 for a missing directory. "." and ".." work as on DOS.
+  // The stem is the part before the first "."; the first file (in listing
+  // order) with the same stem decides: an all-lower-case name makes the new
+  // name lower case, any other leaves it as written.
   int Resolve(std::string_view dos_name, std::filesystem::path& host_path) const;
-  // Host entry name of the first match of a DOS pattern ("*" and "?"), as
-  // it is spelled on disk; nothing when none matches (DIR$).
+  // Wildcards ("*" any run, "?" any one character) may stand in the last
+  // component only; "*.*" matches every name, "NAME.*" also a bare "NAME",
+  // and host names that begin with "." are hidden unless the pattern begins
+  // with one. A name with a wildcard is a bad name (64) everywhere else.
+  //
+  // Host entry name of the first file (not directory) that matches, as it
+  // is spelled on disk; nothing when none matches (DIR$).
   std::optional<std::string> FindFirst(std::string_view dos_pattern) const;
-  // All matches, sorted, for directory listings.
+  // All matching entries, files and directories, as spelled on disk and
+  // sorted without regard to case, for directory listings.
   std::vector<std::string> FindAll(std::string_view dos_pattern) const;
   bool IsDirectory(std::string_view dos_name) const;
   const std::filesystem::path& WorkingDirectory() const { return working_directory_; }
@@ -78,8 +88,18 @@ class DosFiles {
   int Rename(std::string_view from, std::string_view to);  // NAME ... AS
   int ReadAll(std::string_view dos_name, std::string& bytes) const;
 
+ public:
+  // How a channel was opened (INPUT, OUTPUT, APPEND).
+  enum class OpenMode { Input, Output, Append };
+
  private:
   struct Channel;
+  int OpenChannel(int channel, std::string_view dos_name, OpenMode mode, LineEnd line_end);
+  Channel* Find(int channel) const;
+  // TRUE when the file is open on some channel (DOS refuses to delete or
+  // rename an open file).
+  bool OpenOnAChannel(const std::filesystem::path& host_path) const;
+
   std::filesystem::path working_directory_;
   std::filesystem::path help_directory_;
   std::map<int, std::unique_ptr<Channel>> channels_;

@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -20,7 +22,8 @@ class VirtualConsole : public Console {
   // Each byte becomes a key: CR or LF Enter, 27 Esc, 9 Tab, 8 Backspace,
   // anything else a character key.
   void PushKeys(std::string_view bytes);
-  // Called when the script is empty, before a read gives up; may push keys.
+  // Called when the script is empty, before a read gives up (polls too);
+  // may push keys and returns false once it has nothing more to give.
   // A headless run feeds standard input through it.
   void SetKeySource(std::function<bool(VirtualConsole&)> refill);
   bool KeysPending() const { return !keys_.empty(); }
@@ -48,10 +51,12 @@ class VirtualConsole : public Console {
   const std::vector<DialogRecord>& Transcript() const { return transcript_; }
   void ClearTranscript() { transcript_.clear(); }
   int BellCount() const { return bells_; }
-  // Also print each dialog as one line to standard error (headless runs).
+  // Also print each dialog (not the bells) as one line to standard error
+  // (headless runs), in the form of `DialogLine`.
   void SetEchoDialogsToStderr(bool on) { echo_dialogs_ = on; }
 
-  // The whole screen as text, one row a line (for failure messages).
+  // The whole screen as text, one row a line without its trailing blanks
+  // (for failure messages).
   std::string ScreenText() const;
 
  protected:
@@ -72,7 +77,14 @@ class VirtualConsole : public Console {
 };
 
 // Turns bytes read from a pipe into keys for a headless run: the refill
-// function reads standard input; at its end the script stays empty.
+// function reads what `fd` has (waiting for it), pushes one key a byte (CR,
+// LF and CR LF are one Enter each) and returns TRUE; at the end of the input
+// it returns false, now and on every later call, and the script stays empty.
 std::function<bool(VirtualConsole&)> HeadlessKeys(int fd);
+
+// One readable line for a dialog, as a headless run prints it:
+// "[Confirm] Exit QORBASIC Program {Yes|No} -> No". Line breaks inside the
+// text are shown as " / ".
+std::string DialogLine(const DialogRecord& record);
 
 }  // namespace qor

@@ -1,0 +1,173 @@
+#include "platform/virtual_console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace qor {
+namespace {
+
+Key KeyForByte(unsigned char byte) {
+  switch (byte) {
+    case '\r':
+    case '\n': return Key::Of(KeyKind::Enter);
+    case 27: return Key::Of(KeyKind::Escape);
+    case '\t': return Key::Of(KeyKind::Tab);
+    case 8: return Key::Of(KeyKind::Backspace);
+    default: return Key::Char(byte);
+  }
+}
+
+std::string HostClockText(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  const std::size_t length = std::strftime(text, sizeof text, format, &local);
+  return std::string(text, length);
+}
+
+// CR LF, LF and CR each become " / ".
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '\r' || ch == '\n') {
+      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      line += " / ";
+    } else {
+      line += ch;
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+VirtualConsole::VirtualConsole() = default;
+
+void VirtualConsole::PushKey(Key key) { keys_.push_back(key); }
+
+void VirtualConsole::PushKeys(std::string_view bytes) {
+  for (char byte : bytes) PushKey(KeyForByte(static_cast<unsigned char>(byte)));
+}
+
+void VirtualConsole::SetKeySource(std::function<bool(VirtualConsole&)> refill) {
+  refill_ = std::move(refill);
+}
+
+std::optional<Key> VirtualConsole::ReadKey(std::optional<int> timeout_ms) {
+  Present();
+  if (keys_.empty() && refill_) refill_(*this);
+  if (!keys_.empty()) {
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  if (!timeout_ms) return Key::Of(KeyKind::EndOfInput);
+  if (*timeout_ms > 0) seconds_ += *timeout_ms / 1000.0;
+  return std::nullopt;
+}
+
+std::string VirtualConsole::DateText() {
+  return real_date_time_ ? HostClockText("%m-%d-%Y") : date_text_;
+}
+
+std::string VirtualConsole::TimeText() {
+  return real_date_time_ ? HostClockText("%H:%M:%S") : time_text_;
+}
+
+void VirtualConsole::SetDateTimeTexts(std::string date, std::string time) {
+  date_text_ = std::move(date);
+  time_text_ = std::move(time);
+}
+
+void VirtualConsole::Record(const DialogRecord& record) {
+  transcript_.push_back(record);
+  if (echo_dialogs_ && record.kind != DialogRecord::Kind::Bell) {
+    const std::string line = DialogLine(record) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+  }
+}
+
+bool VirtualConsole::CanShowRows(int rows) const {
+  for (int showable : showable_rows_) {
+    if (showable == rows) return true;
+  }
+  return false;
+}
+
+void VirtualConsole::RingBell() {
+  ++bells_;
+  DialogRecord bell;
+  bell.kind = DialogRecord::Kind::Bell;
+  Record(bell);
+}
+
+std::string VirtualConsole::ScreenText() const {
+  std::string text;
+  for (int row = 1; row <= Rows(); ++row) {
+    std::string line = RowText(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+std::string DialogLine(const DialogRecord& record) {
+  std::string line;
+  switch (record.kind) {
+    case DialogRecord::Kind::MessageBox:
+    case DialogRecord::Kind::InputBox: line = "[" + OneLine(record.title) + "]"; break;
+    case DialogRecord::Kind::HelpScreen: line = "[Help " + OneLine(record.title) + "]"; break;
+    case DialogRecord::Kind::Bell: return "[Bell]";
+  }
+  if (!record.text.empty()) line += " " + OneLine(record.text);
+  if (!record.buttons.empty()) {
+    line += " {";
+    for (std::size_t i = 0; i < record.buttons.size(); ++i) {
+      if (i > 0) line += "|";
+      line += OneLine(record.buttons[i]);
+    }
+    line += "}";
+  }
+  if (record.kind != DialogRecord::Kind::HelpScreen) line += " -> " + OneLine(record.answer);
+  return line;
+}
+
+std::function<bool(VirtualConsole&)> HeadlessKeys(int fd) {
+  // The reader's own state travels with the function: whether the input has
+  // ended, and whether the last byte was a CR (so that CR LF is one Enter).
+  struct Reader {
+    int fd;
+    bool ended = false;
+    bool after_cr = false;
+  };
+  auto reader = std::make_shared<Reader>(Reader{fd});
+  return [reader](VirtualConsole& console) {
+    if (reader->ended) return false;
+    char bytes[4096];
+    ssize_t count;
+    do {
+      count = ::read(reader->fd, bytes, sizeof bytes);
+    } while (count < 0 && errno == EINTR);
+    if (count <= 0) {
+      reader->ended = true;
+      return false;
+    }
+    for (ssize_t i = 0; i < count; ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      const bool lf_after_cr = byte == '\n' && reader->after_cr;
+      reader->after_cr = byte == '\r';
+      if (!lf_after_cr) console.PushKey(KeyForByte(byte));
+    }
+    return true;
+  };
+}
+
+}  // namespace qor

@@ -1,0 +1,133 @@
+#include "platform/virtual_console.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <regex>
+
+namespace qor {
+namespace {
+
+TEST(VirtualConsoleKeys, WaitsCostVirtualTimeAndTheEndIsSafe) {
+  VirtualConsole console;
+  EXPECT_EQ(console.Seconds(), 12 * 3600.0);
+  EXPECT_EQ(console.ReadKey(10000), std::nullopt);
+  EXPECT_EQ(console.Seconds(), 12 * 3600.0 + 10);
+  EXPECT_EQ(console.ReadKey(0), std::nullopt);
+  EXPECT_EQ(console.Seconds(), 12 * 3600.0 + 10);
+  EXPECT_EQ(console.ReadKey(std::nullopt)->kind, KeyKind::EndOfInput);
+
+  console.PushKey(Key::Of(KeyKind::Up));
+  const auto key = console.ReadKey(5000);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->kind, KeyKind::Up);
+  EXPECT_EQ(console.Seconds(), 12 * 3600.0 + 10);  // a waiting key takes no time
+}
+
+TEST(VirtualConsoleKeys, PushKeysMapsTheControlBytes) {
+  VirtualConsole console;
+  console.PushKeys(std::string("y\r\n\x1b\t\b\x01", 7));
+  const Key expected[] = {Key::Char('y'),         Key::Of(KeyKind::Enter), Key::Of(KeyKind::Enter),
+                          Key::Of(KeyKind::Escape), Key::Of(KeyKind::Tab),   Key::Of(KeyKind::Backspace),
+                          Key::Char(1)};
+  for (const Key& want : expected) {
+    const auto key = console.ReadKey(std::nullopt);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->kind, want.kind);
+    EXPECT_EQ(key->ch, want.ch);
+  }
+  EXPECT_FALSE(console.KeysPending());
+}
+
+TEST(VirtualConsoleKeys, AnEmptyScriptAsksTheKeySource) {
+  VirtualConsole console;
+  int calls = 0;
+  console.SetKeySource([&calls](VirtualConsole& self) {
+    if (++calls > 1) return false;
+    self.PushKeys("n");
+    return true;
+  });
+  EXPECT_TRUE(console.ReadKey(0)->IsChar('n'));
+  EXPECT_EQ(console.ReadKey(std::nullopt)->kind, KeyKind::EndOfInput);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(VirtualConsoleKeys, HeadlessKeysReadAPipeUntilItsEnd) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string typed = "y\r\nn\n\rq";
+  ASSERT_EQ(::write(ends[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  ::close(ends[1]);
+
+  VirtualConsole console;
+  console.SetKeySource(HeadlessKeys(ends[0]));
+  std::vector<Key> keys;
+  while (true) {
+    const Key key = *console.ReadKey(std::nullopt);
+    if (key.kind == KeyKind::EndOfInput) break;
+    keys.push_back(key);
+  }
+  ASSERT_EQ(keys.size(), 6u);
+  EXPECT_TRUE(keys[0].IsChar('y'));
+  EXPECT_EQ(keys[1].kind, KeyKind::Enter);  // CR LF is one Enter
+  EXPECT_TRUE(keys[2].IsChar('n'));
+  EXPECT_EQ(keys[3].kind, KeyKind::Enter);  // LF, then a CR of its own
+  EXPECT_EQ(keys[4].kind, KeyKind::Enter);
+  EXPECT_TRUE(keys[5].IsChar('q'));
+  EXPECT_EQ(console.ReadKey(100), std::nullopt);  // the end stays the end
+  ::close(ends[0]);
+}
+
+TEST(VirtualConsoleClock, DateAndTimeTexts) {
+  VirtualConsole console;
+  EXPECT_EQ(console.DateText(), "12-22-2026");
+  EXPECT_EQ(console.TimeText(), "12:00:00");
+  console.SetDateTimeTexts("01-02-1995", "23:59:58");
+  EXPECT_EQ(console.DateText(), "01-02-1995");
+  EXPECT_EQ(console.TimeText(), "23:59:58");
+  console.UseRealDateTime(true);
+  EXPECT_TRUE(std::regex_match(console.DateText(), std::regex(R"([01]\d-[0-3]\d-\d{4})")));
+  EXPECT_TRUE(std::regex_match(console.TimeText(), std::regex(R"([0-2]\d:[0-5]\d:[0-6]\d)")));
+  const double before = console.Seconds();
+  console.ReadKey(2500);
+  EXPECT_EQ(console.Seconds(), before + 2.5);
+}
+
+TEST(VirtualConsoleTranscript, KeepsDialogsAndBells) {
+  VirtualConsole console;
+  console.Record({DialogRecord::Kind::MessageBox, "Confirm", "Exit QORBASIC Program", {"Yes", "No"}, "No"});
+  console.Bell();
+  console.Bell();
+  EXPECT_EQ(console.BellCount(), 2);
+  ASSERT_EQ(console.Transcript().size(), 3u);
+  EXPECT_EQ(console.Transcript()[0].answer, "No");
+  EXPECT_EQ(console.Transcript()[2].kind, DialogRecord::Kind::Bell);
+  console.ClearTranscript();
+  EXPECT_TRUE(console.Transcript().empty());
+}
+
+TEST(VirtualConsoleTranscript, HeadlessRunsPrintOneLineADialog) {
+  VirtualConsole console;
+  console.SetEchoDialogsToStderr(true);
+  ::testing::internal::CaptureStderr();
+  console.Record({DialogRecord::Kind::MessageBox, "Confirm", "Exit QORBASIC Program", {"Yes", "No"}, "No"});
+  console.Record({DialogRecord::Kind::MessageBox, "", "Error 53\r\n\r\nX.BAS", {"OK"}, "OK"});
+  console.Record({DialogRecord::Kind::InputBox, "Enter Valid File Specification", "1) DIR\nQ) Quit", {}, "q"});
+  console.Bell();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "[Confirm] Exit QORBASIC Program {Yes|No} -> No\n"
+            "[] Error 53 /  / X.BAS {OK} -> OK\n"
+            "[Enter Valid File Specification] 1) DIR / Q) Quit -> q\n");
+  EXPECT_EQ(DialogLine({DialogRecord::Kind::HelpScreen, "QOR00018", "", {}, ""}), "[Help QOR00018]");
+}
+
+TEST(VirtualConsoleScreen, ScreenTextShowsEveryRow) {
+  VirtualConsole console;
+  console.PrintAt(2, 3, "hello");
+  const std::string text = console.ScreenText();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+  EXPECT_EQ(text.substr(0, 10), "\n  hello\n\n");
+}
+
+}  // namespace
+}  // namespace qor
