@@ -1,0 +1,21 @@
+#include "ui/toolkit/toolkit_dialogs.h"
+
+#include "ui/toolkit/input_box.h"
+#include "ui/toolkit/message_box.h"
+
+namespace qor {
+
+int ToolkitDialogs::ShowMessageBox(std::string_view text, int kind, std::string_view title) {
+  return toolkit::RunMessageBox(console_, scheme_, text, kind, title);
+}
+
+std::string ToolkitDialogs::ShowInputBox(std::string_view prompt, std::string_view title,
+                                         std::string_view default_reply) {
+  return toolkit::RunInputBox(console_, scheme_, prompt, title, default_reply);
+}
+
+void ToolkitDialogs::SetHelpLine(std::string_view text) {
+  if (help_line_) help_line_(text);
+}
+
+}  // namespace qor
