@@ -1,0 +1,33 @@
+#pragma once
+// One statement as it moves through the engine. It lives for one statement:
+// the engine starts a fresh record for every statement it is handed.
+#include <string>
+
+#include "engine/statement_class.h"
+
+namespace qor {
+
+struct ClassifiedStatement {
+  // The statement; after the split it is the code part, after indentation
+  // the output text.
+  std::string StatementText;
+  // The line number taken off the front (0 = none). A number above the
+  // 16-bit range is held as 32767; its digits are kept in LineNumberText.
+  int LineNumberValue = 0;
+  // The digits of the line number as the user wrote them ("" = none); they
+  // are what is written back, so no digit of a line number is ever lost.
+  std::string LineNumberText;
+  std::string CodePart;     // trimmed of blanks and tabs
+  std::string CommentPart;  // begins with "'" or "REM ", trimmed
+  std::string FirstWord;    // upper case, up to the first blank or ":"
+  int StatementClass = ClassNeutral;
+  int IndentEffect = 0;  // +1 opens a block, -1 closes one
+  bool AlignWithOpener = false;
+  bool IsCommentLine = false;
+  bool IsHeadingComment = false;
+  bool EndsWithColon = false;
+  // The classifier ran on this statement (its code part was not empty).
+  bool Classified = false;
+};
+
+}  // namespace qor

@@ -1,0 +1,138 @@
+#include "engine/statement_scanner.h"
+
+#include <algorithm>
+
+#include "common/basic_text.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int kLargestLineNumber = 32767;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return text.substr(start);
+}
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+TakenLineNumber TakeLineNumber(std::string& text) {
+  TakenLineNumber result;
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) return result;
+  for (std::size_t i = 0; i < blank; ++i)
+    if (!IsDigit(text[i])) return result;
+  const std::string_view digits(text.data(), blank);
+  const bool nonzero = std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+  const bool starts_with_zero = !digits.empty() && digits.front() == '0';
+  if (starts_with_zero && !nonzero && blank != 0) return result;
+
+  // The value only tells "a number" from "none"; a number too long for the
+  // 16-bit field is kept by its digits, which are what is written back.
+  long long value = 0;
+  for (char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > kLargestLineNumber) {
+      value = kLargestLineNumber;
+      break;
+    }
+  }
+  result.taken = true;
+  result.value = static_cast<int>(value);
+  result.digits.assign(digits);
+  text.erase(0, blank + 1);
+  return result;
+}
+
+std::string LineNumberField(std::string_view digits) {
+  std::string field(digits);
+  field.resize(std::max<std::size_t>(6, digits.size() + 1), ' ');
+  return field;
+}
+
+std::size_t FindCommentStart(std::string_view text) {
+  // A position is outside a literal when the quotes from it to the end are
+  // even; counting them once and walking forward keeps long lines linear.
+  std::size_t quotes_after = static_cast<std::size_t>(std::count(text.begin(), text.end(), '"'));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      --quotes_after;
+      continue;
+    }
+    if (quotes_after % 2 != 0) continue;
+    if (c == '\'' || text.substr(i, 4) == "REM ") return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string FirstWordOf(std::string_view code) {
+  const std::size_t end = code.find_first_of(" :");
+  return UpperCase(code.substr(0, end));
+}
+
+SplitParts SplitStatement(std::string& text) {
+  SplitParts parts;
+  const std::size_t start = FindCommentStart(text);
+  if (start == std::string::npos) {
+    text = TrimBlanksAndTabs(text);
+  } else {
+    std::string code = TrimBlanksAndTabs(std::string_view(text).substr(0, start));
+    if (code.empty()) {
+      parts.comment = TrimBlanksAndTabs(text);
+    } else {
+      parts.comment = TrimBlanksAndTabs(std::string_view(text).substr(start));
+    }
+    text = std::move(code);
+  }
+  parts.first_word = FirstWordOf(text);
+  return parts;
+}
+
+bool AppliesColonRules(std::string_view statement) {
+  return statement.ends_with(':') && !WithoutLeadingBlanks(statement).starts_with("'*");
+}
+
+bool IsQuestionableColonLine(std::string_view statement) {
+  // The first colon stands before the last two characters.
+  const std::size_t first = statement.find(':');
+  return first != std::string_view::npos && first + 2 < statement.size();
+}
+
+bool IsLabelLineCandidate(std::string_view statement) {
+  if (statement.empty() || statement.front() == ' ' || statement.front() == '\'') return false;
+  const std::string upper = UpperCase(statement.substr(0, 3));
+  return !(upper == "REM" && statement.size() > 3);
+}
+
+bool IsCommentLineText(std::string_view text) {
+  const std::string_view bare = WithoutLeadingBlanks(text);
+  return bare.starts_with('\'') || UpperCase(bare.substr(0, 3)) == "REM";
+}
+
+bool IsHeadingCommentText(std::string_view text) {
+  const std::string_view bare = WithoutLeadingBlanks(text);
+  if (bare.size() < 5) return false;
+  if (bare.starts_with("'*- ")) return IsCapital(bare[4]);
+  if (bare.starts_with("'-- ")) return IsLetter(bare[4]);
+  return false;
+}
+
+bool IsHeadingBoxText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'*- "); }
+
+bool EndsWithColonText(std::string_view text) {
+  return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':');
+}
+
+bool IsMetacommandText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'$"); }
+
+bool HoldsTrailingComment(std::string_view text) { return FindCommentStart(text) != std::string_view::npos; }
+
+}  // namespace qor

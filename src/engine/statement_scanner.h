@@ -1,0 +1,68 @@
+#pragma once
+// The scanner's pure steps on one statement text: the line number, the code
+// and comment split, the first word, and the tests on a statement's shape
+// (colon rules, comment lines, heading comments). None of them keeps state.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+struct TakenLineNumber {
+  bool taken = false;   // the front of the text was changed
+  int value = 0;        // the number, 0 when none; above 32767 held as 32767
+  std::string digits;   // the digits as written, "" when none
+};
+
+// Removes a leading line number and the one blank after it from `text`.
+// A number is the run of characters before the first blank, all of them
+// digits; "0 REM" keeps its text (a zero number is no line number).
+TakenLineNumber TakeLineNumber(std::string& text);
+
+// The line number as it is written back: its digits, then blanks up to a
+// field of six characters, and always at least one blank so that a long
+// number never runs into the statement.
+std::string LineNumberField(std::string_view digits);
+
+// Where the trailing comment starts: the leftmost "'" or "REM " (upper
+// case, found also at the end of a longer word) that stands outside a string
+// literal, that is with an even number of double quotes from it to the end.
+// npos when there is none.
+std::size_t FindCommentStart(std::string_view text);
+
+// The first word of a code part: up to its first blank or ":", upper case.
+std::string FirstWordOf(std::string_view code);
+
+struct SplitParts {
+  std::string comment;     // "" when there is none
+  std::string first_word;  // "" when the code part is empty
+};
+// Replaces `text` by its code part and returns the comment part and the
+// first word. Both parts are trimmed of blanks and tabs.
+SplitParts SplitStatement(std::string& text);
+
+// The colon rules look at a statement that ends with ":" and is not one of
+// the "'*" comments.
+bool AppliesColonRules(std::string_view statement);
+// A colon-separated line whose last statement is empty ("X = 1: Y = 2:").
+bool IsQuestionableColonLine(std::string_view statement);
+// A statement ending with ":" that may be a label (not a comment, not
+// indented, not a REM with text).
+bool IsLabelLineCandidate(std::string_view statement);
+
+// After leading blanks: begins with "'" or, in any case, with "REM".
+bool IsCommentLineText(std::string_view text);
+// "'*- " followed by a capital letter, or "'-- " followed by any letter.
+bool IsHeadingCommentText(std::string_view text);
+// "'*- " after leading blanks: a line of a heading box.
+bool IsHeadingBoxText(std::string_view text);
+// Does not begin with "'" and ends with ":" (a label line, or a REM comment
+// that ends with a colon).
+bool EndsWithColonText(std::string_view text);
+// A metacommand: "'$" after leading blanks.
+bool IsMetacommandText(std::string_view text);
+
+// TRUE when the text holds a comment mark or "REM " outside its literals.
+bool HoldsTrailingComment(std::string_view text);
+
+}  // namespace qor
