@@ -33,7 +33,9 @@ int Waits::WaitKeyOrSeconds(double seconds) {
   const double start = console_.Seconds();
   for (;;) {
     double left = seconds - ElapsedSince(start);
-    int timeout = left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 0;
+    // At least a millisecond, so that a wait at its very end still lets
+    // the clock move on.
+    int timeout = left > 0 ? static_cast<int>(std::ceil(left * 1000.0)) : 1;
     std::optional<Key> key = console_.ReadKey(timeout);
     if (IsRealKey(key)) return static_cast<int>(key->Text().size());
     if (ElapsedSince(start) > seconds) return 0;

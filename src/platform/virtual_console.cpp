@@ -49,7 +49,9 @@ std::string OneLine(std::string_view text) {
 
 VirtualConsole::VirtualConsole() = default;
 
-void VirtualConsole::PushKey(Key key) { keys_.push_back(key); }
+void VirtualConsole::PushKey(Key key) { keys_.push_back(ScriptedKey{key, false}); }
+
+void VirtualConsole::PushPromptKey(Key key) { keys_.push_back(ScriptedKey{key, true}); }
 
 void VirtualConsole::PushKeys(std::string_view bytes) {
   for (char byte : bytes) PushKey(KeyForByte(static_cast<unsigned char>(byte)));
@@ -61,9 +63,10 @@ void VirtualConsole::SetKeySource(std::function<bool(VirtualConsole&)> refill) {
 
 std::optional<Key> VirtualConsole::ReadKey(std::optional<int> timeout_ms) {
   Present();
-  if (keys_.empty() && refill_) refill_(*this);
-  if (!keys_.empty()) {
-    const Key key = keys_.front();
+  const bool prompt = !timeout_ms.has_value();
+  if (keys_.empty() && refill_ && prompt) refill_(*this);
+  if (!keys_.empty() && (prompt || !keys_.front().for_prompt)) {
+    const Key key = keys_.front().key;
     keys_.pop_front();
     return key;
   }
@@ -164,7 +167,7 @@ std::function<bool(VirtualConsole&)> HeadlessKeys(int fd) {
       const auto byte = static_cast<unsigned char>(bytes[i]);
       const bool lf_after_cr = byte == '\n' && reader->after_cr;
       reader->after_cr = byte == '\r';
-      if (!lf_after_cr) console.PushKey(KeyForByte(byte));
+      if (!lf_after_cr) console.PushPromptKey(KeyForByte(byte));
     }
     return true;
   };

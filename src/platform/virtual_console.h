@@ -2,6 +2,7 @@
 // An in-memory console: keys come from a script, time is virtual, and every
 // dialog is kept in a transcript. Tests drive the program on it; a run whose
 // standard input or output is not a terminal uses it too (see `HeadlessKeys`).
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <string>
@@ -19,12 +20,16 @@ class VirtualConsole : public Console {
 
   // --- key script --------------------------------------------------------
   void PushKey(Key key);
+  // A key for the next prompt that waits without a timeout (a message box,
+  // "press any key"): polls and timed waits pass it over, so it cannot be
+  // taken by a countdown or by the keyboard checks of a pass.
+  void PushPromptKey(Key key);
   // Each byte becomes a key: CR or LF Enter, 27 Esc, 9 Tab, 8 Backspace,
   // anything else a character key.
   void PushKeys(std::string_view bytes);
-  // Called when the script is empty, before a read gives up (polls too);
-  // may push keys and returns false once it has nothing more to give.
-  // A headless run feeds standard input through it.
+  // Called when the script is empty and a read waits without a timeout,
+  // before it gives up; may push keys and returns false once it has nothing
+  // more to give. A headless run feeds standard input through it.
   void SetKeySource(std::function<bool(VirtualConsole&)> refill);
   bool KeysPending() const { return !keys_.empty(); }
 
@@ -33,7 +38,8 @@ class VirtualConsole : public Console {
   std::optional<Key> ReadKey(std::optional<int> timeout_ms) override;
 
   // --- virtual clock -----------------------------------------------------
-  double Seconds() override { return seconds_; }
+  // Like the DOS clock, it starts again at 0 at midnight.
+  double Seconds() override { return std::fmod(seconds_, 86400.0); }
   void AdvanceClock(double seconds) { seconds_ += seconds; }
   void SetClock(double seconds) { seconds_ = seconds; }
   std::string DateText() override;
@@ -64,7 +70,11 @@ class VirtualConsole : public Console {
   void RingBell() override;
 
  private:
-  std::deque<Key> keys_;
+  struct ScriptedKey {
+    Key key;
+    bool for_prompt = false;
+  };
+  std::deque<ScriptedKey> keys_;
   std::function<bool(VirtualConsole&)> refill_;
   double seconds_ = 12 * 3600.0;
   std::string date_text_ = "12-22-2026";
@@ -77,9 +87,10 @@ class VirtualConsole : public Console {
 };
 
 // Turns bytes read from a pipe into keys for a headless run: the refill
-// function reads what `fd` has (waiting for it), pushes one key a byte (CR,
-// LF and CR LF are one Enter each) and returns TRUE; at the end of the input
-// it returns false, now and on every later call, and the script stays empty.
+// function reads what `fd` has (waiting for it), pushes one prompt key a
+// byte (CR, LF and CR LF are one Enter each) and returns TRUE; at the end of
+// the input it returns false, now and on every later call, and the script
+// stays empty.
 std::function<bool(VirtualConsole&)> HeadlessKeys(int fd);
 
 // One readable line for a dialog, as a headless run prints it:

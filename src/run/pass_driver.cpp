@@ -363,9 +363,6 @@ void PassDriver::CheckLiteralsAndTabs() {}
 
 void PassDriver::LowerCaseStatement() {}
 
-void PassDriver::CommitOutput() {
-  // The commit of the formatted listing over its source comes with the
-  // commit handlers; until then the listing stays in the work file.
-}
+void PassDriver::CommitOutput() { program_.commit.CommitOutput(); }
 
 }  // namespace qor

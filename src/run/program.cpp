@@ -20,6 +20,8 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       engine_link(*this),
       options_link(*this),
       analysis(*this),
+      batch(*this),
+      commit(*this),
       pass_driver(*this),
       request_loop(*this),
       lifecycle(*this) {

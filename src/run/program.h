@@ -13,11 +13,13 @@
 #include "help/help_runner.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "run/batch_requests.h"
 #include "run/command_files.h"
 #include "run/engine_link.h"
 #include "run/error_handlers.h"
 #include "run/lifecycle.h"
 #include "run/options_link.h"
+#include "run/output_commit.h"
 #include "run/pass_driver.h"
 #include "run/request_analysis.h"
 #include "run/request_loop.h"
@@ -60,6 +62,8 @@ class Program {
   EngineLink engine_link;
   OptionsLink options_link;
   RequestAnalysis analysis;
+  BatchRequests batch;
+  OutputCommit commit;
   PassDriver pass_driver;
   RequestLoop request_loop;
   Lifecycle lifecycle;

@@ -42,15 +42,18 @@ void RequestLoop::Cycle() {
   state.HomeDirPresent = Logical(home.has_value() && *home == "HOME");
   ResetForRequest(p.settings, p.flags);
 
-  if (state.BatchMode != 1 && state.RequestLine.empty()) FormStep();
+  if (state.BatchMode == 1) {
+    p.batch.NextBatchEntry();
+  } else if (state.RequestLine.empty()) {
+    FormStep();
+  }
 
   switch (p.analysis.AnalyzeRequest()) {
     case RequestAnalysis::Outcome::ShowForm:
       FormStep();
       break;
     case RequestAnalysis::Outcome::OpenBatchFile:
-      OpenBatchFile();
-      break;
+      p.batch.OpenBatchFile(p.analysis.BatchRequestName);
     case RequestAnalysis::Outcome::RunPass:
       break;
   }
@@ -82,17 +85,6 @@ void RequestLoop::FormStep() {
   box.Add("   " + p.texts.ProgramName + " X.BAS 2 /D");
   box.Finish("", p.dialogs);
   if (p.state.RequestsCarriedOut == 0) p.state.RequestFailed = true;
-  p.lifecycle.FinalStop();
-}
-
-void RequestLoop::OpenBatchFile() {
-  Program& p = program_;
-  p.state.MessageTitle = " " + p.texts.ProgramName + " ";
-  InfoBox box;
-  box.Start("Batch files of requests are not available in this build:");
-  box.Add("   " + p.analysis.BatchRequestName);
-  box.Finish("", p.dialogs);
-  p.state.RequestFailed = true;
   p.lifecycle.FinalStop();
 }
 

@@ -18,7 +18,6 @@ class RequestLoop {
   void Cycle();
   // The request from the main form.
   void FormStep();
-  void OpenBatchFile();
   void AskExitQuestion();
 
   Program& program_;

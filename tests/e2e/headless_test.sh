@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real binary without a terminal: keys come from standard input, message
+# boxes go to standard error, and no wait holds the run up.
+set -euo pipefail
+binary="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf 'PRINT 1\r\nPRINT 2\r\n' > X.BAS
+status=0
+printf 'y' | timeout 20 "$binary" X.BAS 2 /Z >stdout.txt 2>stderr.txt || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status; stderr: $(cat stderr.txt)"
+grep -q "Exit QORBASIC Program" stderr.txt || fail "the exit question was not reported: $(cat stderr.txt)"
+grep -q "Yes" stderr.txt || fail "the piped key did not answer the exit question"
+[ -f 'X.@$@' ] || fail "no work file"
+grep -q "PRINT 2" 'X.@$@' || fail "the work file misses the listing"
+[ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /Z\r' ] || fail "repeat.bat: $(cat -A repeat.bat)"
+
+# No input at all: the exit question takes its default (No), the form is not
+# available, and the run still ends on its own.
+status=0
+timeout 20 "$binary" X.BAS 2 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status without input"
+grep -q "not available" stderr.txt || fail "the form step was not reported"
+
+# A missing source and a bad option end with a non-zero status.
+status=0
+timeout 20 "$binary" NOSUCH.BAS 2 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -ne 0 ] || fail "a missing source ended with status 0"
+grep -q "File Access Error" stderr.txt || fail "the missing source was not reported"
+status=0
+timeout 20 "$binary" X.BAS 2 /DQ </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 2 ] || fail "a bad option ended with status $status"
+
+# A path with slashes is a file name, not options.
+mkdir sub
+printf 'PRINT 3\n' > sub/Y.BAS
+status=0
+timeout 20 "$binary" "$work/sub/Y.BAS" 1 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 0 ] || fail "absolute path: status $status: $(cat stderr.txt)"
+[ -f 'sub/Y.@$@' ] || fail "no work file beside the source in sub/"
+echo "headless: all passed"

@@ -1,0 +1,83 @@
+#include "echo/echo_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/virtual_console.h"
+#include "ui/toolkit/toolkit_dialogs.h"
+
+namespace qor {
+namespace {
+
+class EchoScreenTest : public ::testing::Test {
+ protected:
+  EchoScreenTest()
+      : presenter(console),
+        dialogs(presenter, state),
+        waits(console),
+        screen(console, texts, state, request, echo, flags, dialogs, waits) {}
+  VirtualConsole console;
+  FixedTexts texts = BuildFixedTexts();
+  RunState state;
+  RequestState request;
+  EchoState echo;
+  RequestFlags flags;
+  ToolkitDialogs presenter;
+  Dialogs dialogs;
+  Waits waits;
+  EchoScreen screen;
+};
+
+TEST_F(EchoScreenTest, FasterReachesOneAfterThirteenPressesThenRingsTheBell) {
+  echo.EchoDelay = 10000;
+  for (int i = 0; i < 13; ++i) screen.Faster();
+  EXPECT_EQ(echo.EchoDelay, 1);
+  EXPECT_EQ(console.BellCount(), 0);
+  screen.Faster();
+  EXPECT_EQ(echo.EchoDelay, 1);
+  EXPECT_EQ(console.BellCount(), 1);
+}
+
+TEST_F(EchoScreenTest, SlowerDoublesSevenTimesThenHoldsAtTheBound) {
+  echo.EchoDelay = 10000;
+  for (int i = 0; i < 7; ++i) screen.Slower();
+  EXPECT_EQ(echo.EchoDelay, 1280000);
+  EXPECT_EQ(console.BellCount(), 0);
+  screen.Slower();
+  EXPECT_EQ(echo.EchoDelay, EchoScreen::kSlowestDelay);
+  EXPECT_EQ(console.BellCount(), 1);
+}
+
+TEST_F(EchoScreenTest, TheLayoutFollowsTheScreenHeight) {
+  struct Row { int rows; int key_line; };
+  for (Row row : {Row{25, 22}, Row{43, 40}}) {
+    console.SetScreenRows(row.rows);
+    state.ScreenRows = row.rows;
+    request.RequestEcho = "QORBASIC X.BAS 2 /D";
+    screen.ShowEchoScreen();
+    EXPECT_NE(console.RowText(row.key_line).find("Press Spacebar to Stop or Start"), std::string::npos);
+    EXPECT_NE(console.RowText(row.key_line + 1).find("QORBASIC X.BAS 2 /D"), std::string::npos);
+    EXPECT_EQ(console.WindowTop(), 3);
+    EXPECT_EQ(console.WindowBottom(), row.rows - 4);
+  }
+}
+
+TEST_F(EchoScreenTest, ALongRequestLeavesAPlainDoubleLine) {
+  request.RequestEcho = std::string(72, 'R');
+  screen.ShowEchoScreen();
+  EXPECT_EQ(console.RowText(23), std::string(80, '\xCD'));
+}
+
+TEST_F(EchoScreenTest, EscDuringThePauseIsActedOnAtTheNextPoll) {
+  screen.ShowEchoScreen();
+  console.PushKey(Key::Of(KeyKind::Escape));
+  screen.EchoPause();
+  EXPECT_TRUE(echo.AbortRequested);
+  console.PushPromptKey(Key::AltOf('N'));
+  EXPECT_EQ(screen.PollKeyboard(), EchoScreen::PollResult::Continue);
+  ASSERT_EQ(console.Transcript().size(), 1u);
+  EXPECT_EQ(console.Transcript()[0].text, "Abort Processing ?");
+  EXPECT_NE(console.RowText(22).find("Press Spacebar"), std::string::npos) << "the screen is redrawn";
+}
+
+}  // namespace
+}  // namespace qor
