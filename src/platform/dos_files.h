@@ -54,19 +54,31 @@ class DosFiles {
   const std::filesystem::path& HelpDirectory() const { return help_directory_; }
 
   // --- channels ------------------------------------------------------------
+  // Channels are 1..kMaxChannel (52 otherwise); opening a channel in use
+  // gives 55. A missing input file gives 53, a directory 75, and so does
+  // writing to a read-only file (one without the owner's write permission,
+  // which stands for the DOS read-only attribute). Reading a channel opened
+  // for output, or writing one opened for input, gives 54; a channel not
+  // open gives 52.
   static constexpr int kMaxChannel = 15;
   int OpenInput(int channel, std::string_view dos_name);
   // Replaces an existing file. Lines are ended with `line_end`.
   int OpenOutput(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
   int OpenAppend(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
   // Reads one line: it ends at CR LF, LF or a lone CR; a Ctrl-Z ends the
-  // file. Error 62 past the end.
+  // file (what follows it is not read); a last line without a line end is
+  // a line. Error 62 past the end. Every other byte is kept. The file is
+  // read through a buffer, so its size does not matter.
   int ReadLine(int channel, std::string& line);
-  // TRUE when no further line can be read (EOF of BASIC).
+  // TRUE when no further line can be read (EOF of BASIC): an empty file is
+  // at its end at once. TRUE for a channel not open for input.
   bool AtEnd(int channel);
-  // The line end the input has used so far (LF when its first line ended
-  // with a bare LF, CR LF otherwise); lets a listing keep its source's style.
+  // The line end of the input: LF when its first line ends with a bare LF,
+  // CR LF otherwise (also for a lone CR or no line end at all); known right
+  // after the open. Lets a listing keep its source's style.
   LineEnd InputLineEnd(int channel) const;
+  // Output is buffered. A failed write (61 disk full, 75 access, ...) is
+  // returned by the write that finds it and by every later one.
   int WriteLine(int channel, std::string_view line);
   // Writes text without a line end (PRINT #n, text;).
   int Write(int channel, std::string_view text);
@@ -84,8 +96,17 @@ class DosFiles {
   std::string ChannelName(int channel) const;
 
   // --- whole files ---------------------------------------------------------
-  int Delete(std::string_view dos_name);                  // KILL
-  int Rename(std::string_view from, std::string_view to);  // NAME ... AS
+  // KILL: 53 when missing, 75 for a directory or a read-only file, 55 for a
+  // file open on a channel.
+  int Delete(std::string_view dos_name);
+  // NAME ... AS: 53 when the source is missing, 55 when it is open, 58 when
+  // the target exists (also when it is the source in another letter case),
+  // 74 across file systems. The target's letter case follows its stem-mate
+  // as in Resolve, so renaming "X.@$@" to "X.BAS" beside "x.@$@" gives
+  // "x.bas"; to keep a mixed-case host name, name the target as Resolve
+  // spelled the source.
+  int Rename(std::string_view from, std::string_view to);
+  // The file's bytes as they are (no line or Ctrl-Z handling).
   int ReadAll(std::string_view dos_name, std::string& bytes) const;
 
  public:

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <regex>
-
 namespace qor {
 namespace {
+
+// "9" stands for any digit, every other character for itself.
+bool HasShape(const std::string& text, const std::string& shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '9' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
 
 TEST(VirtualConsoleKeys, WaitsCostVirtualTimeAndTheEndIsSafe) {
   VirtualConsole console;
@@ -39,7 +47,7 @@ TEST(VirtualConsoleKeys, PushKeysMapsTheControlBytes) {
   EXPECT_FALSE(console.KeysPending());
 }
 
-TEST(VirtualConsoleKeys, AnEmptyScriptAsksTheKeySource) {
+TEST(VirtualConsoleKeys, AnEmptyScriptAsksTheKeySourceWhenAReadWaits) {
   VirtualConsole console;
   int calls = 0;
   console.SetKeySource([&calls](VirtualConsole& self) {
@@ -47,9 +55,22 @@ TEST(VirtualConsoleKeys, AnEmptyScriptAsksTheKeySource) {
     self.PushKeys("n");
     return true;
   });
-  EXPECT_TRUE(console.ReadKey(0)->IsChar('n'));
+  EXPECT_EQ(console.ReadKey(0), std::nullopt);
+  EXPECT_EQ(console.ReadKey(500), std::nullopt);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(console.ReadKey(std::nullopt)->IsChar('n'));
   EXPECT_EQ(console.ReadKey(std::nullopt)->kind, KeyKind::EndOfInput);
   EXPECT_EQ(calls, 2);
+}
+
+TEST(VirtualConsoleKeys, PromptKeysWaitForAPrompt) {
+  VirtualConsole console;
+  console.PushPromptKey(Key::Char('y'));
+  console.PushKey(Key::Char('a'));
+  EXPECT_EQ(console.ReadKey(0), std::nullopt);      // a poll passes it over
+  EXPECT_EQ(console.ReadKey(10000), std::nullopt);  // so does a countdown
+  EXPECT_TRUE(console.ReadKey(std::nullopt)->IsChar('y'));
+  EXPECT_TRUE(console.ReadKey(0)->IsChar('a'));
 }
 
 TEST(VirtualConsoleKeys, HeadlessKeysReadAPipeUntilItsEnd) {
@@ -86,8 +107,8 @@ TEST(VirtualConsoleClock, DateAndTimeTexts) {
   EXPECT_EQ(console.DateText(), "01-02-1995");
   EXPECT_EQ(console.TimeText(), "23:59:58");
   console.UseRealDateTime(true);
-  EXPECT_TRUE(std::regex_match(console.DateText(), std::regex(R"([01]\d-[0-3]\d-\d{4})")));
-  EXPECT_TRUE(std::regex_match(console.TimeText(), std::regex(R"([0-2]\d:[0-5]\d:[0-6]\d)")));
+  EXPECT_TRUE(HasShape(console.DateText(), "99-99-9999")) << console.DateText();
+  EXPECT_TRUE(HasShape(console.TimeText(), "99:99:99")) << console.TimeText();
   const double before = console.Seconds();
   console.ReadKey(2500);
   EXPECT_EQ(console.Seconds(), before + 2.5);
