@@ -98,6 +98,13 @@ bool Contains(std::string_view text, std::string_view what) {
   return text.find(what) != std::string_view::npos;
 }
 
+long long FileNameDot(std::string_view path) {
+  std::size_t name_start = path.find_last_of("\\/:");
+  name_start = name_start == std::string_view::npos ? 0 : name_start + 1;
+  std::size_t dot = path.find('.', name_start);
+  return dot == std::string_view::npos ? 0 : static_cast<long long>(dot) + 1;
+}
+
 std::string Str(long long value) {
   std::string digits = std::to_string(value);
   return value < 0 ? digits : " " + digits;

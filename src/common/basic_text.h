@@ -35,6 +35,10 @@ long long InStr(std::string_view text, std::string_view what, long long start = 
 long long InStrRev(std::string_view text, std::string_view what);
 bool Contains(std::string_view text, std::string_view what);
 
+// The 1-based position of the first "." of the file name in a DOS path,
+// 0 when it has none: dots in the names of directories do not count.
+long long FileNameDot(std::string_view path);
+
 // STR$: decimal digits with a leading blank for values that are not negative.
 std::string Str(long long value);
 // A number in numeric print form: STR$ followed by the trailing blank that a

@@ -324,7 +324,7 @@ void PassDriver::EndOfPass() {
   p.files.Close(kSourceChannel);
   int close_error = p.files.Close(kWorkChannel);
   int write_error = p.writer.WriteError() != 0 ? p.writer.WriteError() : close_error;
-  long long dot = InStr(pass.FileSpecCopy, ".");
+  long long dot = FileNameDot(pass.FileSpecCopy);
   pass.CldName = (dot != 0 ? Left(pass.FileSpecCopy, dot - 1) : pass.FileSpecCopy) + ".CLD";
   if (write_error != 0) {
     // An incomplete listing is never committed; the source stays as it was.

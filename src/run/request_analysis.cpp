@@ -121,7 +121,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
 bool RequestAnalysis::AnalyzeFileName(std::string& name) {
   Program& p = program_;
   PassState& pass = p.pass;
-  long long dot = InStr(name, ".");
+  long long dot = FileNameDot(name);
   if (dot != 0) {
     pass.BaseFileSpec = Left(name, dot - 1);
     pass.FileExtension = Mid(name, dot + 1);

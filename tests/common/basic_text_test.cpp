@@ -48,6 +48,14 @@ TEST(BasicText, ValAndRounding) {
   }
 }
 
+TEST(BasicText, TheFileNameDotIgnoresDottedDirectories) {
+  EXPECT_EQ(FileNameDot("X.BAS"), 2);
+  EXPECT_EQ(FileNameDot("X"), 0);
+  EXPECT_EQ(FileNameDot("\\TMP\\A.B\\X.BAS"), 10);
+  EXPECT_EQ(FileNameDot("\\TMP\\A.B\\X"), 0);
+  EXPECT_EQ(FileNameDot("C:X.Y.Z"), 4);
+}
+
 TEST(BasicText, CaseMappingLeavesHighBytesAlone) {
   EXPECT_EQ(UpperCase("x.bas\x81"), "X.BAS\x81");
   EXPECT_EQ(LowerCase("PRINT \"A\""), "print \"a\"");
