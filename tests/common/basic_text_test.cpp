@@ -51,7 +51,7 @@ TEST(BasicText, ValAndRounding) {
 TEST(BasicText, TheFileNameDotIgnoresDottedDirectories) {
   EXPECT_EQ(FileNameDot("X.BAS"), 2);
   EXPECT_EQ(FileNameDot("X"), 0);
-  EXPECT_EQ(FileNameDot("\\TMP\\A.B\\X.BAS"), 10);
+  EXPECT_EQ(FileNameDot("\\TMP\\A.B\\X.BAS"), 11);
   EXPECT_EQ(FileNameDot("\\TMP\\A.B\\X"), 0);
   EXPECT_EQ(FileNameDot("C:X.Y.Z"), 4);
 }
