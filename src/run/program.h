@@ -2,6 +2,7 @@
 // The program: one object that owns every record of the run and the
 // subsystems that work on them. A test builds a Program on a virtual console
 // and a temporary directory and drives it as a user would.
+#include <functional>
 #include <string>
 
 #include "common/dialogs.h"
@@ -35,6 +36,12 @@ class Program {
 
   // Runs the program to its end and returns the exit status.
   int Run();
+
+  // Called at the top of every request, after its settings were reset: the
+  // place where what the main form owns (the indentation style, the
+  // monitor) is set for a request that does not come from the form — tests
+  // use it to choose a style.
+  std::function<void(Program&)> on_request_start;
 
   // Platform.
   Console& console;

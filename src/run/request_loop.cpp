@@ -41,6 +41,7 @@ void RequestLoop::Cycle() {
   std::optional<std::string> home = p.files.FindFirst("C:\\HOME");
   state.HomeDirPresent = Logical(home.has_value() && *home == "HOME");
   ResetForRequest(p.settings, p.flags);
+  if (p.on_request_start) p.on_request_start(p);
 
   if (state.BatchMode == 1) {
     p.batch.NextBatchEntry();

@@ -56,6 +56,7 @@ int ProgramHarness::Run(const std::string& command_tail) {
   DosFiles files(directory_, ShippedHelpDirectory());
   ToolkitDialogs dialogs(console_);
   Program program(console_, files, dialogs, command_tail);
+  program.on_request_start = [style = indent_style_](Program& p) { p.settings.IndentStyle = style; };
   return program.Run();
 }
 

@@ -28,6 +28,9 @@ class ProgramHarness {
 
   // Starts the program with this command tail; returns its exit status.
   int Run(const std::string& command_tail);
+  // The indentation style every request of the next runs uses (0 P, 1 S,
+  // 2 H, 3 B, 4 F), as the main form would set it.
+  void SetIndentStyle(int style) { indent_style_ = style; }
 
   // Dialog records of the given kind, in order.
   std::vector<DialogRecord> Dialogs(DialogRecord::Kind kind = DialogRecord::Kind::MessageBox) const;
@@ -37,6 +40,7 @@ class ProgramHarness {
  private:
   std::filesystem::path directory_;
   VirtualConsole console_;
+  int indent_style_ = 0;
 };
 
 // The help screens shipped with the program.
