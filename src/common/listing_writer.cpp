@@ -1,5 +1,7 @@
 #include "common/listing_writer.h"
 
+#include <algorithm>
+
 namespace qor {
 
 void ListingWriter::Append(std::string_view line) {
@@ -8,18 +10,48 @@ void ListingWriter::Append(std::string_view line) {
   last_line_.assign(line);
 }
 
-void ListingWriter::WriteOutputLine(std::string_view line) {
-  std::string text = drop_ != nullptr ? drop_->ApplyDrop(line) : std::string(line);
+void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }
+
+void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo) {
+  std::string text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : std::string(line);
   Append(text);
   ++flags_.LinesOnPage;
   if (text.ends_with('~')) console_.SetForeground(14);
-  if (settings_.EchoAllText != 0) {
+  if (settings_.EchoAllText == 0) return;
+  if (echo.spans.empty()) {
     if (echo_ != nullptr) {
       echo_->EchoLine(text);
     } else {
       console_.PrintLine(text);
     }
+    return;
   }
+  // The drop filter takes blanks off the front only: the colours move with
+  // the characters that are left.
+  std::vector<EchoSpan> spans = echo.spans;
+  std::size_t dropped = line.size() > text.size() ? line.size() - text.size() : 0;
+  while (dropped > 0 && !spans.empty()) {
+    std::size_t cut = std::min(dropped, spans.front().length);
+    spans.front().length -= cut;
+    dropped -= cut;
+    if (spans.front().length != 0) break;
+    if (spans.size() == 1) break;  // its colour still holds for the rest
+    spans.erase(spans.begin());
+  }
+  if (echo_ != nullptr) {
+    echo_->EchoColouredLine(text, spans);
+    return;
+  }
+  std::size_t at = 0;
+  for (const EchoSpan& span : spans) {
+    if (at >= text.size()) break;
+    console_.SetForeground(span.foreground);
+    std::size_t length = std::min(span.length, text.size() - at);
+    console_.Print(std::string_view(text).substr(at, length));
+    at += length;
+  }
+  if (at < text.size()) console_.Print(std::string_view(text).substr(at));
+  console_.NewLine();
 }
 
 void ListingWriter::WriteDirect(std::string_view line) { Append(line); }

@@ -4,9 +4,11 @@
 // the line to the work file (channel #2), counts it on the page, switches the
 // screen to yellow for a documentation line (one that ends with "~"), and
 // echoes it when the listing is echoed.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/run_settings.h"
 #include "platform/console.h"
@@ -21,11 +23,35 @@ class DropFilter {
   virtual std::string ApplyDrop(std::string_view line) = 0;
 };
 
+// One run of characters of an echoed line in one colour. A statement line
+// is echoed in parts: code grey with its capitalised words bright
+// (`highlight_words`), a trailing comment green, a block label light cyan.
+struct EchoSpan {
+  std::size_t length = 0;
+  int foreground = 7;
+  bool highlight_words = false;
+};
+
+// How a statement line goes out: its echo colours, spans from the line's
+// first character (characters past the last span keep the last colour; no
+// spans: the colour already set), and whether it passes the drop filter (a
+// line that keeps an indentation found in the source does not).
+struct LineEcho {
+  std::vector<EchoSpan> spans;
+  bool bypass_drop = false;
+};
+
 // Shows a written line on the echo screen (echo subsystem).
 class EchoSink {
  public:
   virtual ~EchoSink() = default;
   virtual void EchoLine(std::string_view line) = 0;
+  // A line with colours of its own; a sink that knows no colours shows it
+  // as a plain line.
+  virtual void EchoColouredLine(std::string_view line, const std::vector<EchoSpan>& spans) {
+    (void)spans;
+    EchoLine(line);
+  }
 };
 
 class ListingWriter {
@@ -39,6 +65,8 @@ class ListingWriter {
   void SetEchoSink(EchoSink* echo) { echo_ = echo; }
 
   void WriteOutputLine(std::string_view line);
+  // The same for a statement line with its echo colours.
+  void WriteOutputLine(std::string_view line, const LineEcho& echo);
   // A line written straight to the work file, without the filter, the count
   // or the echo (the few lines whose Parts say so).
   void WriteDirect(std::string_view line);

@@ -1,0 +1,56 @@
+#pragma once
+// Block labels (documentation option): a DO and its LOOP, a WHILE or BEGIN
+// and its WEND or END, an IF and its ELSE, ELSEIF and END IF, a SELECT and
+// its CASEs and END SELECT carry the same number, so matching lines can be
+// found in a printed listing. Each kind keeps a running counter (for the
+// whole run) and a stack of open numbers (emptied at every procedure
+// header), both in `RunState`.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/run_state.h"
+
+namespace qor {
+
+enum BlockLabelKind : int {
+  LabelKindDo = 1,       // "{" "}"
+  LabelKindWhile = 3,    // "<" ">": WHILE and form BEGIN blocks
+  LabelKindIf = 5,       // "(" ")"
+  LabelKindSelect = 7,   // "[" "]"
+};
+
+// A blank, the comment mark and the number in the kind's brackets: " '(3)".
+std::string BlockLabelText(int kind, std::string_view number);
+
+class BlockLabels {
+ public:
+  explicit BlockLabels(RunState& state) : counters_(state.BlockCounters), stacks_(state.BlockLabelStacks) {}
+
+  struct Statement {
+    int statement_class = 0;
+    bool holds_colon = false;  // the statement text holds a ":"
+    // The text that will carry the label holds EXIT DO in its code (the
+    // trailing comment aside), and the statement is not a label line.
+    bool shows_exit_do = false;
+    // The statement was split into pieces: its cells are still pushed and
+    // popped, but only the EXIT DO label is shown.
+    bool split = false;
+  };
+
+  // Pushes or pops the statement's cells and returns the labels it shows,
+  // "" when it shows none.
+  std::string Apply(const Statement& statement);
+  // A procedure header: no block is open any more. The counters go on.
+  void EmptyStacks();
+
+ private:
+  std::string Open(int kind);
+  std::string Close(int kind);
+  std::string Top(int kind) const;
+
+  std::array<int, 11>& counters_;
+  std::array<std::string, 11>& stacks_;
+};
+
+}  // namespace qor

@@ -1,0 +1,43 @@
+#pragma once
+// The indentation of one statement: the trailing comment is split off, the
+// code classified and indented by the block level and the extra units, and
+// the comment put back on the four-column grid. The pad is computed before
+// the level changes, so an opener stands at the level outside its block and
+// a closer at the level inside it.
+#include <string>
+#include <string_view>
+
+#include "common/run_settings.h"
+#include "engine/classified_statement.h"
+#include "engine/engine_state.h"
+#include "engine/statement_classifier.h"
+
+namespace qor {
+
+// `units` indentation units of `columns` blanks each; none for 0 or less.
+std::string IndentPad(int units, int columns);
+
+// Appends a trailing comment: after code it starts at the next multiple of
+// four columns strictly beyond the text (columns 5, 9, 13, ...); on a line of
+// blanks only it follows the blanks directly.
+void AppendOnCommentGrid(std::string& text, std::string_view comment);
+
+class Indentation {
+ public:
+  Indentation(EngineState& state, const RunSettings& settings, StatementClassifier& classifier)
+      : state_(state), settings_(settings), classifier_(classifier) {}
+
+  // Replaces the statement text by the indented code and the aligned
+  // comment and updates the level. `label_line_candidate`: the colon rules
+  // took the statement for a label line; it sets the extra unit only when
+  // its class lets it keep its colon. Returns the code as classified (upper
+  // case), "" for a statement without code.
+  std::string ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
+
+ private:
+  EngineState& state_;
+  const RunSettings& settings_;
+  StatementClassifier& classifier_;
+};
+
+}  // namespace qor

@@ -1,0 +1,43 @@
+#include "engine/output_line.h"
+
+#include "common/basic_text.h"
+#include "engine/statement_class.h"
+
+namespace qor {
+
+namespace {
+
+bool BeginsWithBlanks(std::string_view line, int count) {
+  if (count <= 0 || line.size() < static_cast<std::size_t>(count)) return false;
+  return line.substr(0, static_cast<std::size_t>(count)).find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+OutputLine AssembleOutputLine(std::string_view text, std::string_view continuation_prefix,
+                              const OutputLineLayout& layout) {
+  const bool case_line = layout.class_steps &&
+                         (layout.statement_class == ClassCase || layout.statement_class == ClassCaseElse);
+  const int columns = layout.indent_columns;
+  // A CASE stands one unit left of the statements under it, which is one
+  // unit right of its SELECT.
+  if (case_line && text.starts_with(' ')) text.remove_prefix(1);
+  OutputLine out;
+  out.line.reserve(continuation_prefix.size() + text.size());
+  out.line += continuation_prefix;
+  out.line += text;
+  if (case_line && columns > 1 && BeginsWithBlanks(out.line, columns)) {
+    out.line.erase(0, static_cast<std::size_t>(columns - 1));
+  }
+  if (layout.indent_style == StyleAsFound && layout.leading_spaces > 0) {
+    out.line = Spaces(layout.leading_spaces) + TrimLeft(out.line);
+    out.keeps_found_indentation = true;
+  }
+  if (layout.indent_style == StyleClassic && layout.class_steps && layout.align_with_opener &&
+      !layout.has_line_number && BeginsWithBlanks(out.line, columns)) {
+    out.line.erase(0, static_cast<std::size_t>(columns));
+  }
+  return out;
+}
+
+}  // namespace qor

@@ -1,0 +1,41 @@
+#pragma once
+// The assembly of a statement's output line from its indented text: the
+// continuation prefix, the CASE column, and the indentation styles. What
+// the line does to the engine state and what is written around it is the
+// statement engine's.
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+// The indentation styles, by their index in the style list "PSHBF".
+enum IndentStyleCode : int {
+  StyleTenvik = 0,
+  StyleClassic = 1,
+  StyleVarnholt = 2,  // laid out as Tenvik
+  StyleBrief = 3,     // laid out as Tenvik
+  StyleAsFound = 4,
+};
+
+struct OutputLineLayout {
+  int statement_class = 0;
+  bool align_with_opener = false;
+  bool has_line_number = false;
+  // The CASE and Classic steps apply to the statement's own line, not to
+  // the last piece of a split statement.
+  bool class_steps = true;
+  int indent_columns = 1;
+  int indent_style = StyleTenvik;
+  int leading_spaces = 0;  // of the source line (As Found)
+};
+
+struct OutputLine {
+  std::string line;
+  // As Found kept the indentation of the source line.
+  bool keeps_found_indentation = false;
+};
+
+OutputLine AssembleOutputLine(std::string_view text, std::string_view continuation_prefix,
+                              const OutputLineLayout& layout);
+
+}  // namespace qor

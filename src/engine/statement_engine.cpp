@@ -1,0 +1,337 @@
+#include "engine/statement_engine.h"
+
+#include "common/basic_text.h"
+#include "engine/echo_colours.h"
+#include "engine/heading_box.h"
+#include "engine/output_line.h"
+#include "engine/statement_class.h"
+#include "engine/statement_scanner.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int kYellow = 14;
+// A block label goes only on a line shorter than this.
+constexpr std::size_t kLabelLineLimit = 70;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The block statements whose trailing comment makes room for their label.
+bool MovesTrailingCommentUnderD(int statement_class) {
+  switch (statement_class) {
+    case ClassDo:
+    case ClassLoop:
+    case ClassExitDo:
+    case ClassBlockIf:
+    case ClassEndIf:
+    case ClassElse:
+    case ClassElseIf:
+    case ClassBegin:
+    case ClassEndBegin:
+    case ClassWhile:
+    case ClassWend:
+    case ClassSelect:
+    case ClassEndSelect:
+    case ClassCase:
+    case ClassCaseElse:
+    // Procedure ends: the comment is handled, the line written flush left.
+    case ClassEndSub:
+    case ClassEndFunction:
+    case ClassEndDef:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsCaseClass(int statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
+
+}  // namespace
+
+StatementEngine::StatementEngine(const RunSettings& settings, RequestFlags& flags, RunState& run, PassState& pass,
+                                 const FixedTexts& texts, ListingWriter& writer, EngineSeams& seams)
+    : settings_(settings),
+      flags_(flags),
+      run_(run),
+      pass_(pass),
+      texts_(texts),
+      writer_(writer),
+      seams_(seams),
+      labels_(run),
+      classifier_(state_, labels_, pass, seams),
+      indentation_(state_, settings, classifier_) {}
+
+void StatementEngine::StartPass(const std::string& procedure_name) {
+  StartPassValues(state_, procedure_name);
+  statement_ = ClassifiedStatement{};
+}
+
+void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
+  const std::size_t blanks = source_line.find_first_not_of(' ');
+  state_.LeadingSpaces = static_cast<int>(blanks == std::string_view::npos ? source_line.size() : blanks);
+}
+
+void StatementEngine::EndPass() {
+  if (state_.IndentLevel != 0) state_.LabelExtra = 0;
+}
+
+void StatementEngine::ProcessStatement(const std::string& statement_text) {
+  statement_ = ClassifiedStatement{};
+  statement_.StatementText = statement_text;
+  classified_code_.clear();
+  split_ = false;
+  label_length_ = 0;
+  // A numbered source line: its first character, once trimmed, is a digit.
+  const std::size_t first = statement_text.find_first_not_of(' ');
+  const bool numbered_line = first != std::string::npos && IsDigit(statement_text[first]);
+  ScanAndIndent(numbered_line);
+  ProcessAndWrite();
+}
+
+void StatementEngine::ScanAndIndent(bool numbered_line) {
+  std::string& text = statement_.StatementText;
+  bool number_taken = false;
+  // The line after a continued line never loses a leading number: it is
+  // part of the statement above.
+  if (!pass_.PreviousOutputLine.ends_with('_')) {
+    TakenLineNumber number = TakeLineNumber(text);
+    number_taken = number.taken;
+    statement_.LineNumberValue = number.value;
+    statement_.LineNumberText = std::move(number.digits);
+  }
+
+  // The colon rules read past the blanks a line number leaves behind, as the
+  // number field written back puts several there.
+  bool label_line_candidate = false;
+  {
+    const std::string colon_text = number_taken ? TrimLeft(text) : text;
+    if (AppliesColonRules(colon_text)) {
+      if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(colon_text);
+      label_line_candidate = IsLabelLineCandidate(colon_text);
+    }
+  }
+
+  classified_code_ = indentation_.ApplyIndentation(statement_, label_line_candidate);
+  const int cls = statement_.StatementClass;
+
+  if (IsProcedureHeader(cls)) {
+    text = TrimLeft(text);
+    seams_.WriteMainlineNotes(state_.LastMainlineCode, state_.PreviousClass, state_.LastWrittenWasCommentLine);
+  }
+  seams_.WriteGapComments(cls);
+
+  // A keyword statement loses its terminal colon. A colon that ends a
+  // trailing comment is the comment's and stays.
+  if (IsKeywordClass(cls) && statement_.CommentPart.empty() && text.ends_with(':')) {
+    WriteNoteLine(texts_.CommentMark + "*NOTE: Terminal colon removed from the next statement.", kYellow);
+    text.pop_back();
+    // What stood before the colon is read back trimmed by the next pass.
+    text = TrimRight(text);
+  }
+
+  if (IsProcedureHeader(cls)) {
+    seams_.CheckProcedureLevel(state_.IndentLevel);
+    if (state_.IndentLevel != 0) {
+      state_.LabelExtra = 1;
+      text = Trim(text);
+    }
+  }
+
+  // Numbered lines are written without block indentation.
+  if (numbered_line) text = TrimLeft(text);
+
+  statement_.IsCommentLine = IsCommentLineText(text);
+  if (statement_.IsCommentLine) {
+    if (IsHeadingCommentText(text)) {
+      statement_.IsHeadingComment = true;
+      text = TrimLeft(text);
+    } else if (!statement_.Classified) {
+      // The indentation gave a comment line its level only; the main-module
+      // and SELECT units come here. A comment line that was classified (a
+      // bare REM) has had them already.
+      const int columns = settings_.IndentColumns;
+      std::string units;
+      if (!state_.InProcedures && state_.LabelExtra == 1) units += IndentPad(1, columns);
+      if (state_.SelectDepth > 0) units += IndentPad(1, columns);
+      text.insert(0, units);
+    }
+  }
+  statement_.EndsWithColon = EndsWithColonText(text);
+}
+
+void StatementEngine::ProcessAndWrite() {
+  std::string& text = statement_.StatementText;
+  const int cls = statement_.StatementClass;
+
+  if (IsMetacommandText(text)) {
+    text = TrimLeft(text);
+    if (settings_.IncludeListingOption != kFalse && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
+        seams_.ListIncludedModule(text)) {
+      text.clear();
+    }
+  }
+  if (statement_.EndsWithColon) {
+    text = TrimLeft(text);
+    if (!statement_.IsCommentLine) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
+  }
+  // Blank source lines disappear: the blank lines of the listing are the
+  // ones the engine makes.
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+
+  if (!statement_.LineNumberText.empty()) text.insert(0, LineNumberField(statement_.LineNumberText));
+  if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
+
+  if (cls == ClassBegin) seams_.LookupControlSize(text);
+  if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning("FOR/NEXT");
+
+  if (settings_.UndocumentOption != kFalse && !StartsWith(text, texts_.CommentMark)) {
+    seams_.TakeTrailingComment(statement_);
+  }
+  if (settings_.DocumentOption != kFalse) DocumentStatement();
+
+  if (statement_.EndsWithColon && text.ends_with(':')) WriteLabelBorder();
+  const bool box_line = HandleHeadingBox();
+
+  if (IsProcedureHeader(cls)) ProcedureHeaderSteps();
+  if (IsProcedureEnd(cls) && settings_.IndentColumns != 0) {
+    // Normally the level is -1 here: the line stands at its body's level.
+    text.insert(0, IndentPad(state_.IndentLevel + 2, settings_.IndentColumns));
+  }
+
+  AssembleAndWrite();
+  seams_.EchoPause();
+  seams_.WriteMovedComment();
+  seams_.CheckOverflow();
+
+  if (settings_.MinimizeOption == kFalse && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
+  if (IsProcedureEnd(cls)) {
+    state_.ProcedureName.clear();
+    run_.HoldingComments = 1;
+    seams_.StartGapCollection();
+  }
+  EndOfStatement(box_line);
+}
+
+void StatementEngine::DocumentStatement() {
+  std::string& text = statement_.StatementText;
+  const int cls = statement_.StatementClass;
+  const bool exit_do = Contains(classified_code_, "EXIT DO");
+  // The trailing comment goes first, so that the statement is measured and
+  // labelled without it; the labels come last.
+  if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
+  if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning("CASE/EXIT DO");
+  if (!IsProcedureHeader(cls)) split_ = seams_.SplitLongStatement(statement_);
+  if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) text = TrimLeft(text);
+  if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
+
+  BlockLabels::Statement labelled;
+  labelled.statement_class = cls;
+  labelled.holds_colon = Contains(text, ":");
+  labelled.split = split_;
+  // After a split the label goes on the last piece, which is what is left.
+  labelled.shows_exit_do = exit_do && !statement_.EndsWithColon &&
+                           (!split_ || Contains(UpperCase(text.substr(0, FindCommentStart(text))), "EXIT DO"));
+  const std::string labels = labels_.Apply(labelled);
+  // A label after a comment that stays would stand inside the comment.
+  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') || HoldsTrailingComment(text)) return;
+  text += labels;
+  label_length_ = labels.size();
+}
+
+void StatementEngine::WriteLabelBorder() {
+  std::string& text = statement_.StatementText;
+  if (text == ":") text = texts_.CommentMark + " Note: Line was a single colon";
+  const std::size_t length = std::max<std::size_t>(text.size(), 3);
+  if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak("auto");
+  if (settings_.MinimizeOption != kFalse) return;
+  WriteBlankLine();
+  writer_.WriteOutputLine(texts_.CommentMark + std::string(length - 2, '-') + "~");
+}
+
+bool StatementEngine::HandleHeadingBox() {
+  std::string& text = statement_.StatementText;
+  // The first line of a group of box lines is set off by a blank line; the
+  // page may break before it, never inside the group.
+  if (IsHeadingBoxText(text) && !state_.PreviousWasBoxLine) {
+    seams_.CheckOverflow();
+    if (settings_.MinimizeOption == kFalse) WriteBlankLine();
+  }
+  return ShapeHeadingBoxLine(text, state_);
+}
+
+void StatementEngine::ProcedureHeaderSteps() {
+  std::string& text = statement_.StatementText;
+  const int cls = statement_.StatementClass;
+  flags_.DropMode = 0;
+  if (run_.MainModuleOpen != 0) {
+    run_.MainModuleOpen = 0;
+    if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak("auto");
+  }
+  seams_.TakeTrailingComment(statement_);
+  if (!Contains(text, texts_.CommentMark)) split_ = seams_.SplitLongStatement(statement_);
+  seams_.ExtractProcedureName(text, cls, state_.ProcedureName);
+}
+
+void StatementEngine::AssembleAndWrite() {
+  const std::string& text = statement_.StatementText;
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+  const int cls = split_ ? ClassOther : statement_.StatementClass;
+  const bool minimize = settings_.MinimizeOption != kFalse;
+
+  if (!minimize && (cls == ClassSelect || cls == ClassEndSelect || cls == ClassCaseElse || cls == ClassCase)) {
+    WriteBlankLine();
+  }
+  const bool continues_previous = state_.LastCharacter == '_';
+  if (continues_previous) run_.ContinuationPrefix = "  ";
+
+  OutputLineLayout layout;
+  layout.statement_class = cls;
+  layout.align_with_opener = statement_.AlignWithOpener;
+  layout.has_line_number = !statement_.LineNumberText.empty();
+  layout.class_steps = !split_;
+  layout.indent_columns = settings_.IndentColumns;
+  layout.indent_style = settings_.IndentStyle;
+  layout.leading_spaces = state_.LeadingSpaces;
+  OutputLine out = AssembleOutputLine(text, run_.ContinuationPrefix, layout);
+
+  state_.LastCharacter = out.line.back();
+  pass_.PreviousOutputLine = out.line;
+  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) state_.LastMainlineCode = out.line;
+  if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
+
+  LineEcho echo;
+  echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
+  // A line that keeps the indentation found in the source is written as
+  // found: the drop filter would make it walk left pass after pass.
+  echo.bypass_drop = out.keeps_found_indentation;
+  writer_.WriteOutputLine(out.line, echo);
+  run_.ContinuationPrefix.clear();
+
+  state_.LastWrittenWasCommentLine = statement_.IsCommentLine;
+  state_.PreviousClass = statement_.StatementClass;
+}
+
+void StatementEngine::EndOfStatement(bool box_line) {
+  const int cls = statement_.StatementClass;
+  if (cls == ClassSelect) state_.SelectDepth += 1;
+  if (IsProcedureHeader(cls)) {
+    state_.IndentLevel = 1;
+    state_.InProcedures = true;
+    run_.HoldingComments = 0;
+    if (settings_.EchoRoutinesOnly != kFalse) seams_.EchoRoutineHeader(statement_.StatementText);
+  }
+  if (state_.IndentLevel < 0) state_.LabelExtra = 0;
+  state_.PreviousWasBoxLine = box_line;
+  statement_.StatementClass = ClassNeutral;
+}
+
+void StatementEngine::WriteBlankLine() { writer_.WriteOutputLine(""); }
+
+void StatementEngine::WriteNoteLine(const std::string& line, int foreground) {
+  LineEcho echo;
+  echo.spans.push_back(EchoSpan{line.size(), foreground, false});
+  writer_.WriteOutputLine(line, echo);
+}
+
+}  // namespace qor

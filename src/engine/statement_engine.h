@@ -1,0 +1,100 @@
+#pragma once
+// The statement engine: scans, classifies, indents, lays out and writes one
+// statement at a time.
+//
+// Calling contract for the pass driver:
+//   - Once per pass, before the first statement: `StartPass` with the
+//     source's name (the engine values of a new pass).
+//   - For every physical line read while the As Found style is chosen
+//     (`IndentStyle` 4): `MeasureLeadingSpaces` with the line as read.
+//   - For every statement that survived the reading filters:
+//     `ProcessStatement` with `StatementText` as the driver left it, that is
+//     prepared (trimmed, leading tabs removed, emptied for a form feed),
+//     after the literal and tab checks, after the own-line test and the
+//     "'-@" page request, and after the /L lower-casing. Empty statements
+//     are handed over too (they write nothing).
+//   - At the end of the source, before the last-page trailer is written
+//     or after it: `EndPass`.
+//   - A "'*- " line read in form mode ends form mode: the driver clears
+//     `State().FormMode` (and makes its own page break).
+// What `ProcessStatement` does, in this order: takes the line number; the
+// colon rules (questionable-line note, label lines); splits off the trailing
+// comment, classifies (with the nesting analysis) and indents; the
+// procedure-header steps, the gap comments, the terminal-colon note, the
+// procedure-level check, the numbered-line rule, the comment-line and
+// heading tests; then the statement processing and output: metacommands,
+// label lines, the line number field, page checks, moved comments, block
+// labels and long statements (/D), label borders and heading boxes, the
+// procedure header and end steps, the output line itself with its echo, the
+// echo pause, the moved comment, the overflow check, and the blank lines
+// after END SUB, END FUNCTION and END TYPE. Every line goes through the
+// listing writer; every call into another subsystem goes through the seams.
+#include <string>
+#include <string_view>
+
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "engine/block_labels.h"
+#include "engine/classified_statement.h"
+#include "engine/engine_seams.h"
+#include "engine/engine_state.h"
+#include "engine/indentation.h"
+#include "engine/statement_classifier.h"
+
+namespace qor {
+
+class StatementEngine {
+ public:
+  StatementEngine(const RunSettings& settings, RequestFlags& flags, RunState& run, PassState& pass,
+                  const FixedTexts& texts, ListingWriter& writer, EngineSeams& seams);
+  StatementEngine(const StatementEngine&) = delete;
+  StatementEngine& operator=(const StatementEngine&) = delete;
+
+  void StartPass(const std::string& procedure_name);
+  void MeasureLeadingSpaces(std::string_view source_line);
+  void ProcessStatement(const std::string& statement_text);
+  void EndPass();
+
+  EngineState& State() { return state_; }
+  const EngineState& State() const { return state_; }
+  // The statement being processed (or the last one processed).
+  const ClassifiedStatement& Statement() const { return statement_; }
+
+ private:
+  // Statement-cycle step 13: scanner, colon rules, indentation, and the
+  // steps that stand between the classification and the output.
+  void ScanAndIndent(bool numbered_line);
+  // Statement-cycle step 14: the statement processing and the output.
+  void ProcessAndWrite();
+  void DocumentStatement();
+  void WriteLabelBorder();
+  bool HandleHeadingBox();
+  void ProcedureHeaderSteps();
+  void AssembleAndWrite();
+  void EndOfStatement(bool box_line);
+
+  void WriteBlankLine();
+  void WriteNoteLine(const std::string& line, int foreground);
+
+  const RunSettings& settings_;
+  RequestFlags& flags_;
+  RunState& run_;
+  PassState& pass_;
+  const FixedTexts& texts_;
+  ListingWriter& writer_;
+  EngineSeams& seams_;
+
+  EngineState state_;
+  BlockLabels labels_;
+  StatementClassifier classifier_;
+  Indentation indentation_;
+
+  // The current statement and what the steps learn about it.
+  ClassifiedStatement statement_;
+  std::string classified_code_;  // upper case, "" when not classified
+  bool split_ = false;           // its leading pieces have been written
+  std::size_t label_length_ = 0;  // the block labels at its end
+};
+
+}  // namespace qor
