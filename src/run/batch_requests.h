@@ -1,6 +1,7 @@
 #pragma once
 // Batch files of requests: one request a line, each beginning with the
-// program's name, formatted one after another.
+// program's name, formatted one after another; the program ends after the
+// last one.
 #include <string>
 
 namespace qor {
@@ -17,9 +18,11 @@ class BatchRequests {
   // batch mode; a file that cannot be opened shows help and brings up the
   // main form. Never returns.
   [[noreturn]] void OpenBatchFile(const std::string& name);
-  // Sets `RequestLine` to the next entry; ends the program (Finish) after
-  // the last one.
+  // Sets `RequestLine` to the next entry, warning about each line on the
+  // way that is not one; ends the program (Finish) after the last line.
   void NextBatchEntry();
+  // The warning for a line that is not a batch entry.
+  void WarnBatchEntry(const std::string& entry);
 
  private:
   Program& program_;

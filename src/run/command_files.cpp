@@ -1,18 +1,45 @@
 #include "run/command_files.h"
 
+#include "common/basic_text.h"
+#include "options/language_suffix.h"
 #include "run/program.h"
 
 namespace qor {
 
+int CommandFiles::WriteOneLine(int channel, const std::string& name, const std::string& line) {
+  Program& p = program_;
+  p.files.Close(channel);
+  int error = p.files.OpenOutput(channel, name, LineEnd::CrLf);
+  if (error != 0) return error;
+  error = p.files.WriteLine(channel, line);
+  int close_error = p.files.Close(channel);
+  return error != 0 ? error : close_error;
+}
+
 void CommandFiles::WriteRepeatBat(const std::string& tail) {
   Program& p = program_;
   constexpr int kChannel = 1;
-  p.files.Close(kChannel);
-  int error = p.files.OpenOutput(kChannel, "repeat.bat", LineEnd::CrLf);
-  if (error == 0) error = p.files.WriteLine(kChannel, p.texts.ProgramName + " " + tail);
-  int close_error = p.files.Close(kChannel);
-  if (error == 0) error = close_error;
-  if (error != 0) p.dialogs.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
+  if (WriteOneLine(kChannel, "repeat.bat", p.texts.ProgramName + " " + tail) != 0) {
+    p.dialogs.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
+  }
+}
+
+std::string CommandFiles::SameBatLine(const std::string& recorded_request) {
+  long long slash = InStr(recorded_request, "/");
+  if (slash != 0) return Left(recorded_request, slash) + "O" + Mid(recorded_request, slash + 1);
+  // Without options the override goes where the options would stand, so
+  // the file and the indentation stay the first two words.
+  long long suffix = InStr(recorded_request, std::string(" ") + kLanguageMark);
+  if (suffix == 0) return TrimRight(recorded_request) + " /O";
+  return TrimRight(Left(recorded_request, suffix - 1)) + " /O" + Mid(recorded_request, suffix);
+}
+
+void CommandFiles::WriteSameBat(const std::string& recorded_request) {
+  Program& p = program_;
+  const int channel = p.files.FreeChannel();
+  if (channel == 0 || WriteOneLine(channel, "same.bat", SameBatLine(recorded_request)) != 0) {
+    p.dialogs.Message("Cannot Create SAME.BAT", kMessageOk, "Opps!");
+  }
 }
 
 }  // namespace qor

@@ -1,6 +1,8 @@
 #pragma once
 // The one-line command files the program writes into the current
-// directory: repeat.bat repeats the command that started the program.
+// directory: repeat.bat repeats the command that started the program, and
+// same.bat brings up the main form for the file and indentation of the last
+// recorded request.
 #include <string>
 
 namespace qor {
@@ -13,8 +15,19 @@ class CommandFiles {
 
   // Writes "QORBASIC " + tail; a failure is reported and the program goes on.
   void WriteRepeatBat(const std::string& tail);
+  // Writes the recorded request with the override "/O"; a failure is
+  // reported and the pass goes on.
+  void WriteSameBat(const std::string& recorded_request);
+
+  // The line of same.bat: "O" right after the first "/"; a request without
+  // options gets " /O" before its language suffix (or at its end).
+  static std::string SameBatLine(const std::string& recorded_request);
 
  private:
+  // Writes one line with CR LF on `channel`; the DOS error of the first
+  // step that failed.
+  int WriteOneLine(int channel, const std::string& name, const std::string& line);
+
   Program& program_;
 };
 

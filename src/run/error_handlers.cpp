@@ -7,16 +7,14 @@
 
 namespace qor {
 
-std::string ErrorHandlers::DescribeError(int error_number) {
+std::string ErrorHandlers::DescribeError(int error_number, std::string_view file_name) {
   switch (error_number) {
     case 6: return " (Overflow)";
     case 24: return " (Device Timeout) ";
     case 27: return " (Out of Paper) ";
     case 52: return " (Bad File Name or Number) ";
-    // The description is not given the file name; callers name the file
-    // after it (" while opening file - " + name).
-    case 53: return " (File Not Found - )";
-    case 55: return " (File Already Open - )";
+    case 53: return " (File Not Found - " + std::string(file_name) + ")";
+    case 55: return " (File Already Open - " + std::string(file_name) + ")";
     case 61: return " (Disk Full) ";
     case 64: return " (Bad File Name) ";
     case 71: return " (Disk Not Ready) ";
@@ -46,7 +44,7 @@ void ErrorHandlers::StandardErrorHandler(int error_number) {
 void ErrorHandlers::FileAccessHandler(int error_number) {
   Program& p = program_;
   p.state.RequestFailed = true;
-  std::string error_text = DescribeError(error_number);
+  std::string error_text = DescribeError(error_number, p.pass.OpenName);
   if (error_number == dos_error::kFileNotFound) {
     p.dialogs.Message(error_text, kMessageOk, "File Access Error ");
     int answer = p.dialogs.Message("Return to Main Menu", kMessageOkCancel, " DO YOU WANT TO CONTINUE ? ");
@@ -62,11 +60,57 @@ void ErrorHandlers::FileAccessHandler(int error_number) {
   p.lifecycle.StopProgram();
 }
 
-void ErrorHandlers::OpenHandler(int error_number) {
+void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(kOpening, error_number, {}, {}); }
+
+void ErrorHandlers::BackupDeleteHandler(int error_number) {
   Program& p = program_;
+  if (error_number == dos_error::kFileNotFound) return;  // there was no old backup
+  const PassState& pass = p.pass;
+  p.dialogs.Message("Error" + Str(error_number) + DescribeError(error_number, pass.BackupName) +
+                    " while deleting - " + pass.BaseFileSpec + ".BAK");
+  if (error_number != dos_error::kPathFileAccess) return;
   p.state.RequestFailed = true;
-  p.state.MessageTitle = "Error " + Str(error_number) + DescribeError(error_number);
-  p.dialogs.Message(p.state.MessageTitle + " while opening file - " + p.pass.OpenName, kMessageOk, "");
+  p.dialogs.Message("Formatted file " + pass.WorkFileName + " saved.", kMessageOk,
+                    "Hint: File attribute may be READ-ONLY");
+  p.lifecycle.StopProgram();
+}
+
+void ErrorHandlers::ListingDeleteHandler(int error_number) {
+  Program& p = program_;
+  if (error_number == dos_error::kFileNotFound) return;  // there was no old include listing
+  const PassState& pass = p.pass;
+  p.dialogs.Message("Error" + Str(error_number) + DescribeError(error_number, pass.CldName) +
+                    " while deleting - " + pass.CldName);
+  if (error_number != dos_error::kPathFileAccess) return;
+  p.state.RequestFailed = true;
+  p.dialogs.Message(pass.CldName, kMessageOk, "Hint: File attribute may be READ-ONLY");
+  p.lifecycle.StopProgram();
+}
+
+void ErrorHandlers::RenameHandler(int kind, int error_number, std::string_view target, std::string_view kept) {
+  ReportAndStop(kind, error_number, target, kept);
+}
+
+void ErrorHandlers::ReportAndStop(int kind, int error_number, std::string_view target, std::string_view kept) {
+  Program& p = program_;
+  const PassState& pass = p.pass;
+  p.state.RequestFailed = true;
+  const std::string& named = kind == kOpening            ? pass.OpenName
+                             : kind == kRenamingSource ? pass.FileSpec
+                                                       : pass.WorkFileName;
+  p.state.MessageTitle = "Error " + Str(error_number) + DescribeError(error_number, named);
+  if (kind == kOpening) {
+    p.dialogs.Message(p.state.MessageTitle + " while opening file - " + pass.OpenName, kMessageOk, "");
+  } else if (kind == kRenamingSource) {
+    p.dialogs.Message(p.state.MessageTitle + " while renaming file - " + pass.FileSpec + " to " +
+                          pass.BaseFileSpec + ".BAK",
+                      kMessageOk, "Renaming Error");
+  } else {
+    const std::string to = target.empty() ? pass.FileSpec : std::string(target);
+    p.dialogs.Message(p.state.MessageTitle + " while renaming file - " + pass.WorkFileName + " to " + to,
+                      kMessageOk, "Renaming Error");
+  }
+  if (!kept.empty()) p.dialogs.Message(kept, kMessageOk, "Hint: Nothing Was Lost");
   p.lifecycle.StopProgram();
 }
 

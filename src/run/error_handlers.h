@@ -1,8 +1,11 @@
 #pragma once
-// The handlers of failures that reach the top of a request: the standard
-// error handler (every failure no other handler takes) and the description
-// of a DOS error number.
+// The handlers of failed file operations and of every failure that reaches
+// the top of a request, and the description of a DOS error number. Each
+// handler reports in a message box and then goes on with the next step of
+// what it guards (it returns), restarts (the request loop or start-up), or
+// ends the program.
 #include <string>
+#include <string_view>
 
 namespace qor {
 
@@ -17,7 +20,8 @@ class ErrorHandlers {
   explicit ErrorHandlers(Program& program) : program_(program) {}
 
   // The short description of an error number, "" for unlisted numbers.
-  static std::string DescribeError(int error_number);
+  // "File not found" and "file already open" name `file_name`.
+  static std::string DescribeError(int error_number, std::string_view file_name = {});
 
   // Reports the error; OK starts the next cycle of the request loop, Cancel
   // ends the program through Finish, error 7 (out of memory) ends it at once.
@@ -30,7 +34,27 @@ class ErrorHandlers {
   // program ends.
   [[noreturn]] void OpenHandler(int error_number);
 
+  // Deleting the old backup failed. No backup (53) is no failure; a
+  // read-only one (75) ends the program with the listing kept in the work
+  // file; anything else is reported and the commit goes on.
+  void BackupDeleteHandler(int error_number);
+  // Deleting the old include listing failed: as for the backup.
+  void ListingDeleteHandler(int error_number);
+  // Kind 4: renaming the source to the backup failed; kind 5: renaming the
+  // work file to `target` (the source's name when empty). After the report
+  // `kept` (when given) tells the user where the old and the new text are
+  // now; then the program ends. Renames already made are not undone.
+  [[noreturn]] void RenameHandler(int kind, int error_number, std::string_view target = {},
+                                  std::string_view kept = {});
+
+  static constexpr int kOpening = 3;
+  static constexpr int kRenamingSource = 4;
+  static constexpr int kRenamingWorkFile = 5;
+
  private:
+  // The report of a failed open (kind 3) or rename (kinds 4 and 5).
+  [[noreturn]] void ReportAndStop(int kind, int error_number, std::string_view target, std::string_view kept);
+
   Program& program_;
 };
 

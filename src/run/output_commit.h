@@ -2,6 +2,13 @@
 // What becomes of the work file at the end of a pass: it takes the place of
 // the source (which becomes the backup), becomes an include listing, or, in
 // view mode, is thrown away.
+//
+// The commit deletes the old backup, renames the source to the backup name
+// and the work file to the source's name. A failed step is not undone: at
+// every point the source or the backup holds the old text and the work file
+// or the source the new one, and the failure's report says where they are.
+#include <string>
+
 namespace qor {
 
 class Program;
@@ -11,10 +18,21 @@ class OutputCommit {
   explicit OutputCommit(Program& program) : program_(program) {}
 
   // Entered at the end of a pass, after the source and the work file were
-  // closed.
+  // closed. Returns to the request loop (the next batch entry or the exit
+  // question) unless a failure ends the program.
   void CommitOutput();
+  // Turns the work file into the include listing `CldName`.
+  void WriteIncludeListing();
 
  private:
+  void CompleteView();
+  void ReplaceSource();
+  // The source's name as the formatted listing takes it: its directory as
+  // requested, its own name spelled as on disk.
+  std::string SourceNameAsOnDisk() const;
+  // TRUE when both names stand for the same existing file.
+  bool SameFile(const std::string& a, const std::string& b) const;
+
   Program& program_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "options/language_suffix.h"
 #include "run/program.h"
 
 namespace qor {
@@ -15,7 +16,20 @@ int WordCount(std::string text) {
   return count;
 }
 
+std::string FirstWord(std::string text) { return RequestAnalysis::NextWord(text); }
+
 bool EndsInBat(const std::string& text) { return Right(Trim(text), 4) == ".BAT"; }
+
+std::string WithoutLeadingBlanksAndTabs(const std::string& text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+// An executable or an object file starts with one of these.
+bool LooksBinary(const std::string& first_line) {
+  return (!first_line.empty() && static_cast<unsigned char>(first_line[0]) == 128) ||
+         first_line.starts_with("MZ");
+}
 }  // namespace
 
 std::string RequestAnalysis::NextWord(std::string& text) {
@@ -36,6 +50,8 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
   RequestState& request = p.request;
 
   if (p.state.BatchMode == 1) {
+    // A batch entry is upper case and begins with the program's name; the
+    // steps of the command line do not apply to it.
     if (Contains(line, "/I")) p.settings.InlineOption = 1;
   } else {
     if (Contains(line, " \\")) {
@@ -45,50 +61,43 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
       throw EndProgram{kExitStopped};
     }
     // A batch file named on the command line is run, not handed to the form.
-    std::string first = line;
-    if (EndsInBat(NextWord(first))) {
-      BatchRequestName = Trim(line);
+    if (std::string first = FirstWord(line); EndsInBat(first)) {
+      BatchRequestName = Trim(first);
       return Outcome::OpenBatchFile;
     }
-    // A bare file name, or a name and an indentation, go to the form.
+    // A bare file name, or a name and an indentation, go to the form; a
+    // third word without "/" is the option string and is warned about below.
     if (!line.empty() && !Contains(line, "/") && WordCount(line) <= 2) line += " /O";
-  }
-
-  p.state.CurrentCommand = line;
-  request.OverrideFileSpec.clear();
-  request.OverrideIndent.clear();
-
-  if (p.state.BatchMode != 1) {
-    long long sum = InStr(line, "/O") + InStr(line, "/o") + InStr(line, "/0");
-    long long first_mark = 0;
-    for (const char* mark : {"/O", "/o", "/0"}) {
-      long long at = InStr(line, mark);
-      if (at != 0 && (first_mark == 0 || at < first_mark)) first_mark = at;
-    }
-    // With several marks the sum of their positions points elsewhere; the
-    // first mark is the one the user meant.
-    long long p_mark = first_mark != 0 ? first_mark : sum;
-    if (p_mark != 0) line.replace(static_cast<std::size_t>(p_mark - 1), 2, "/O");
-    long long q = InStr(line, "/O");
-    if (q != 0) {
-      p.state.CurrentCommand = line;
-      line = Left(line, q - 1);
-      request.OverrideFileSpec = NextWord(line);
-      if (!line.empty()) request.OverrideIndent = NextWord(line);
-      line.clear();
-    }
+    if (Contains(line, "/I")) TakeInlineRequest();
+    p.state.CurrentCommand = line;
+    request.OverrideFileSpec.clear();
+    request.OverrideIndent.clear();
+    SplitAtOverride();
   }
 
   request.RequestEcho = line;
   if (Trim(line).empty()) return Outcome::ShowForm;
   if (Right(line, 4) == ".BAT") {
+    // In a batch run the whole entry, program name included, is the name.
     BatchRequestName = Trim(line);
     return Outcome::OpenBatchFile;
   }
-  request.RequestEcho = p.state.BatchMode == 1 ? line : p.texts.ProgramName + " " + line;
+  return AnalyzeFromRecordedForm();
+}
+
+RequestAnalysis::Outcome RequestAnalysis::AnalyzeFormRequest() { return AnalyzeFromRecordedForm(); }
+
+RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
+  Program& p = program_;
+  std::string& line = p.state.RequestLine;
+  RequestState& request = p.request;
+  RunSettings& settings = p.settings;
+  const bool batch = p.state.BatchMode == 1;
+
+  request.RequestEcho = batch ? line : p.texts.ProgramName + " " + line;
 
   std::string file = UpperCase(Trim(NextWord(line)));
-  if (p.state.BatchMode == 1) {
+  if (batch) {
     while (!file.empty() && file.starts_with(p.texts.ProgramName)) file = UpperCase(Trim(NextWord(line)));
   }
   p.pass.FileSpec = file;
@@ -106,21 +115,163 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
     p.state.LanguageIndex = 1;
   }
   if (!request.IndentArgument.starts_with("/")) {
-    p.settings.IndentColumns = CheckIndentation(request.IndentArgument);
-    p.settings.OptionString = NextWord(line);
+    settings.IndentColumns = CheckIndentation(request.IndentArgument);
+    // Options written as several words keep only the first.
+    settings.OptionString = NextWord(line);
   } else {
-    p.settings.OptionString = UpperCase(request.IndentArgument);
-    p.settings.IndentColumns = 1;
+    settings.OptionString = UpperCase(request.IndentArgument);
+    settings.IndentColumns = 1;
   }
-  std::string& options = p.settings.OptionString;
+  std::string& options = settings.OptionString;
   options = UpperCase(options);
-  if (!options.empty() && !options.starts_with("/")) options = "/" + options;
+  if (!options.empty() && !options.starts_with("/")) {
+    WarnOptionSlash(options);
+    options = "/" + options;
+  }
+  p.options_link.ValidateOptions();
+  if (options == "/I") RecordInlineOnly();
   return Outcome::RunPass;
+}
+
+void RequestAnalysis::TakeInlineRequest() {
+  Program& p = program_;
+  std::string& line = p.state.RequestLine;
+  p.settings.InlineOption = 1;
+  p.request.InlineCommandText = line;
+  std::string file_name = FirstWord(line);
+  p.pass.FileSpecCopy = file_name;
+  p.pass.BaseFileSpec = file_name;
+  if (!AnalyzeFileName(file_name)) p.dialogs.Message("Bad file name - " + file_name);
+  std::string recorded = ReadInlineCommand(file_name);
+  if (recorded == kNoInlineCommand) {
+    // The listing has not been recorded yet (its first inline run): the
+    // request is carried out as typed, and records itself.
+    p.dialogs.Message(std::string(kNoInlineCommand) + " in " + file_name + p.texts.CrLf + p.texts.CrLf +
+                          "The request is carried out as given:" + p.texts.CrLf + "   " +
+                          p.texts.ProgramName + " " + Trim(line),
+                      kMessageOk, "Inline Request");
+    return;
+  }
+  if (recorded.empty()) p.state.RequestFailed = true;
+  line = recorded;
+}
+
+std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
+  Program& p = program_;
+  const std::string& name = p.texts.ProgramName;
+  // The name alone can tell an executable or an object file.
+  if (Contains(file_name, ".EXE") || Contains(file_name, ".COM") || Contains(file_name, ".OBJ")) {
+    ReportBinaryInlineFile(file_name);
+    return "";
+  }
+  const int channel = p.files.FreeChannel();
+  if (channel == 0 || p.files.OpenInput(channel, file_name) != 0) {
+    ReportInlineFileNotFound(file_name);
+    return "";
+  }
+  std::string result = kNoInlineCommand;
+  bool first = true;
+  bool failed = false;
+  while (!p.files.AtEnd(channel)) {
+    std::string text;
+    if (p.files.ReadLine(channel, text) != 0) {
+      failed = true;
+      break;
+    }
+    if (first && LooksBinary(text)) {
+      p.files.Close(channel);
+      ReportBinaryInlineFile(file_name);
+      return "";
+    }
+    first = false;
+    if (long long at = InStr(text, name); at != 0) {
+      p.request.InlineCommandLine = text;
+      // The request runs from after the name and its blank up to the blank
+      // before the dashes that close the recorded line.
+      long long start = at + static_cast<long long>(name.size()) + 1;
+      long long dash = InStr(text, " -", start);
+      if (dash == 0) {
+        failed = true;
+      } else {
+        result = Mid(text, start, dash - start + 1);
+      }
+      break;
+    }
+    // The programming environment writes its DECLARE lines at the top of a
+    // file, above the recorded request.
+    if (!UpperCase(WithoutLeadingBlanksAndTabs(text)).starts_with("DECLARE")) break;
+  }
+  p.files.Close(channel);
+  if (failed) {
+    ReportInlineFileNotFound(file_name);
+    return "";
+  }
+  return result;
+}
+
+void RequestAnalysis::ReportBinaryInlineFile(const std::string& file_name) {
+  Program& p = program_;
+  p.dialogs.Message("Binary File Assumed." + p.texts.CrLf + p.texts.CrLf + file_name, kMessageOk,
+                    "Request Ignored");
+}
+
+void RequestAnalysis::ReportInlineFileNotFound(const std::string& file_name) {
+  Program& p = program_;
+  if (Contains(file_name, ".BAT")) p.help.ShowHelpScreen("qor00002");
+  p.dialogs.Message(file_name + " Not Found", kMessageOk, "Opps!");
+}
+
+void RequestAnalysis::SplitAtOverride() {
+  Program& p = program_;
+  std::string& line = p.state.RequestLine;
+  RequestState& request = p.request;
+  long long first_mark = 0;
+  for (const char* mark : {"/O", "/o", "/0"}) {
+    long long at = InStr(line, mark);
+    if (at != 0 && (first_mark == 0 || at < first_mark)) first_mark = at;
+  }
+  if (first_mark == 0) return;
+  line.replace(static_cast<std::size_t>(first_mark - 1), 2, "/O");
+  p.state.CurrentCommand = line;
+  line = Left(line, first_mark - 1);
+  request.OverrideFileSpec = NextWord(line);
+  if (!line.empty()) request.OverrideIndent = NextWord(line);
+  // What follows "/O" is not used.
+  line.clear();
+}
+
+void RequestAnalysis::RecordInlineOnly() {
+  Program& p = program_;
+  RunSettings& settings = p.settings;
+  std::string& echo = p.request.RequestEcho;
+  std::string& indent_text = p.state.IndentText;
+  if (settings.IndentColumns >= 1 && settings.IndentColumns <= 3) indent_text = std::to_string(settings.IndentColumns);
+  if (!indent_text.empty()) {
+    if (long long slash = InStr(echo, "/"); slash != 0) echo = Left(echo, slash - 1);
+  } else {
+    settings.IndentColumns = 1;
+    echo = UpperCase(p.texts.ProgramName + " " + p.pass.FileSpec + " 1 ");
+  }
+  settings.OptionString = "/I";
+  echo += "/I" + LanguageSuffix(p.state.LanguageIndex);
+}
+
+void RequestAnalysis::WarnOptionSlash(const std::string& option_string) {
+  Program& p = program_;
+  p.state.MessageTitle = "W A R N I N G";
+  InfoBox box(InfoBox::Style::Warning);
+  box.Start("The option string found (" + option_string + ") does not begin");
+  box.Add("with a slash (/). A slash was appended prior");
+  box.Add("option string found.");
+  box.Add("");
+  box.Add("Please correct this command to prevent this hold.");
+  box.Finish("", p.dialogs);
 }
 
 bool RequestAnalysis::AnalyzeFileName(std::string& name) {
   Program& p = program_;
   PassState& pass = p.pass;
+  // The first dot of the file name itself: a dotted directory does not cut it.
   long long dot = FileNameDot(name);
   if (dot != 0) {
     pass.BaseFileSpec = Left(name, dot - 1);

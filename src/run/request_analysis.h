@@ -2,6 +2,10 @@
 // Turns the request line of one cycle of the request loop into the file
 // names, the indentation, the option string and the recorded form of the
 // request (`RequestEcho`).
+//
+// A request is "filespec indentation /options", its words separated by
+// blanks and commas. On the command line "/O" hands the first two words to
+// the main form, and "/I" takes the request recorded in the named listing.
 #include <string>
 
 namespace qor {
@@ -13,25 +17,53 @@ class RequestAnalysis {
   explicit RequestAnalysis(Program& program) : program_(program) {}
 
   enum class Outcome {
-    RunPass,         // the request names a file to format
+    RunPass,         // the request names a file to format; its options were checked
     ShowForm,        // the request is empty or asks for the form ("/O")
     OpenBatchFile,   // the request names a batch file (in `BatchRequestName`)
   };
+  // Analyses `RequestLine`. A rejected file name starts the next cycle of
+  // the request loop; a request with " \" or a bad option character ends
+  // the program.
   Outcome AnalyzeRequest();
+  // The request the main form built ("file indentation options"): the same
+  // analysis from the recorded form on, without the command line's steps.
+  Outcome AnalyzeFormRequest();
 
   // Takes the next word (separated by blanks and commas) off the front of
   // `text`.
   static std::string NextWord(std::string& text);
 
-  // Sets the file names of the pass from `name`; FALSE (with a message) for
-  // a forbidden extension.
+  // Sets the file names of the pass from `name` (a name without a dot gets
+  // ".BAS"); FALSE, with a message, for a forbidden extension.
   bool AnalyzeFileName(std::string& name);
-  // The indentation argument to IndentColumns; rewrites the text.
+  // The indentation argument to IndentColumns; rewrites the text as STR$ of
+  // the result.
   int CheckIndentation(std::string& text);
+  // The request recorded in the first lines of a listing; "" when the file
+  // is taken for binary or cannot be read (each reported), and
+  // `kNoInlineCommand` when it holds no recorded request.
+  std::string ReadInlineCommand(const std::string& file_name);
+  // The warning for an option string written without its "/".
+  void WarnOptionSlash(const std::string& option_string);
+
+  static constexpr const char* kNoInlineCommand = "No Inline Command Found";
 
   std::string BatchRequestName;
 
  private:
+  Outcome AnalyzeFromRecordedForm();
+  // The inline request of the command line: the request recorded in the
+  // file takes the place of the request line.
+  void TakeInlineRequest();
+  // An inline request on an executable or an object file is ignored.
+  void ReportBinaryInlineFile(const std::string& file_name);
+  void ReportInlineFileNotFound(const std::string& file_name);
+  // "/o" and "/0" are the DOS override "/O"; the first one the user typed
+  // splits the request.
+  void SplitAtOverride();
+  // A request that asks only for the inline record ("/I").
+  void RecordInlineOnly();
+
   Program& program_;
 };
 
