@@ -2,6 +2,9 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "docs/tab_checks.h"
+#include "engine/binary_detection.h"
+#include "engine/letter_case.h"
 #include "run/program.h"
 
 namespace qor {
@@ -342,26 +345,41 @@ void PassDriver::EndOfPass() {
 // --- places where later subsystems join the pass --------------------------
 
 bool PassDriver::ScanForBinary() {
-  // Until the binary scan exists the source is only closed again.
-  program_.files.Close(kSourceChannel);
-  return true;
+  Program& p = program_;
+  const BinaryScan scan = ScanChannelForBinary(p.files, kSourceChannel, p.texts.ProgramName);
+  if (scan.read_error != 0) p.handlers.OpenHandler(scan.read_error);
+  if (scan.share_warning) ShowBinaryShareWarning(p.dialogs, p.texts, p.pass.OpenName);
+  p.files.Close(kSourceChannel);
+  if (!IsSuspectRatio(scan.ratio)) return true;
+  return ConfirmFormattingBinary(p.dialogs, p.texts, p.pass.OpenName);
 }
 
-bool PassDriver::FirstStatementIsBinary(const std::string&) { return false; }
+bool PassDriver::FirstStatementIsBinary(const std::string& line) {
+  if (!BeginsLikeExecutable(line)) return false;
+  ShowBinaryFileDetected(program_.dialogs);
+  return true;
+}
 
 void PassDriver::WriteListingHeader() { program_.state.HeaderDone = kTrue; }
 
 void PassDriver::PageBreak(const char*) {}
 
-void PassDriver::ToggleDropMode() { program_.flags.DropMode = 1 - program_.flags.DropMode; }
+void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.PreviousOutputLine); }
 
 void PassDriver::ConfirmColonComment(std::string&) {}
 
 void PassDriver::CollectGapComment(std::string&) {}
 
-void PassDriver::CheckLiteralsAndTabs() {}
+void PassDriver::CheckLiteralsAndTabs() {
+  Program& p = program_;
+  StripLeadingTabs(p.pass.StatementText);
+  if (!p.engine_link.FormMode()) ConfirmTabs(p.pass.StatementText, p.console, p.waits);
+}
 
-void PassDriver::LowerCaseStatement() {}
+void PassDriver::LowerCaseStatement() {
+  Program& p = program_;
+  LetterCase(p.writer, p.console, p.settings, p.flags, p.texts).LowercaseStatement(p.pass.StatementText);
+}
 
 void PassDriver::CommitOutput() { program_.commit.CommitOutput(); }
 

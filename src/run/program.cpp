@@ -14,6 +14,7 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       waits(console),
       help(files, console, dialogs, waits),
       writer(files, console, settings, flags),
+      drop_region(flags),
       echo_screen(console, texts, state, request, echo, flags, dialogs, waits),
       handlers(*this),
       command_files(*this),
@@ -26,6 +27,7 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       request_loop(*this),
       lifecycle(*this) {
   state.CommandTail = UpperCase(command_tail);
+  writer.SetDropFilter(&drop_region);
 }
 
 int Program::Run() {

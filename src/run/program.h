@@ -11,6 +11,7 @@
 #include "common/run_state.h"
 #include "echo/echo_screen.h"
 #include "echo/waiting.h"
+#include "engine/drop_region.h"
 #include "help/help_runner.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
@@ -61,6 +62,8 @@ class Program {
   Waits waits;
   HelpRunner help;
   ListingWriter writer;
+  // The writer's drop filter.
+  DropRegion drop_region;
   EchoScreen echo_screen;
 
   // The program itself.

@@ -1,0 +1,26 @@
+#include "engine/drop_region.h"
+
+namespace qor {
+
+int LeadingBlankCount(std::string_view line) {
+  const std::size_t blanks = line.find_first_not_of(' ');
+  return static_cast<int>(blanks == std::string_view::npos ? line.size() : blanks);
+}
+
+std::string DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_columns) {
+  if (!drop_mode) return std::string(line);
+  const std::size_t drop = drop_columns >= 2 ? static_cast<std::size_t>(drop_columns - 1) : 1;
+  if (LeadingBlankCount(line) < static_cast<int>(drop)) return std::string(line);
+  return std::string(line.substr(drop));
+}
+
+void DropRegion::Toggle(std::string_view last_written_line) {
+  flags_.DropMode = 1 - (flags_.DropMode != 0 ? 1 : 0);
+  drop_columns_ = DropMode() ? LeadingBlankCount(last_written_line) : 0;
+}
+
+std::string DropRegion::ApplyDrop(std::string_view line) {
+  return DropLeadingBlanks(line, DropMode(), DropColumns());
+}
+
+}  // namespace qor
