@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "common/control_flow.h"
+#include "platform/dos_files.h"
+#include "run/program.h"
+#include "support/program_harness.h"
+#include "ui/toolkit/toolkit_dialogs.h"
+
+namespace qor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramHarness;
+
+const std::string kOld = "PRINT \"old\"\r\n";
+const std::string kNew = "  PRINT \"new\"\r\n";
+
+// The end of a pass over X.BAS: the source holds the old text, the work
+// file the new one, and the commit decides what becomes of them.
+class Commit : public ::testing::Test {
+ protected:
+  Commit() {
+    Name("X.BAS");
+    harness.WriteFile("X.BAS", kOld);
+    harness.WriteFile("X.@$@", kNew);
+  }
+
+  // The names the request analysis and the pass leave for `file_spec`.
+  void Name(const std::string& file_spec) {
+    PassState& pass = program.pass;
+    pass.FileSpec = file_spec;
+    pass.FileSpecCopy = file_spec;
+    program.analysis.AnalyzeFileName(pass.FileSpec);
+    pass.WorkFileName = pass.BaseFileSpec + ".@$@";
+    pass.OpenName = pass.WorkFileName;
+    pass.CldName = pass.BaseFileSpec + ".CLD";
+  }
+
+  // Runs the commit; the exit status when it ended the program.
+  std::optional<int> Run() {
+    try {
+      program.commit.CommitOutput();
+    } catch (const EndProgram& end) {
+      return end.exit_status;
+    }
+    return std::nullopt;
+  }
+
+  // A file's bytes, found by its DOS name (without regard to case).
+  std::string Read(const std::string& dos_name) const {
+    std::string bytes;
+    return files.ReadAll(dos_name, bytes) == 0 ? bytes : "<missing>";
+  }
+  bool Exists(const std::string& dos_name) const { return files.FindFirst(dos_name).has_value(); }
+
+  void MakeReadOnly(const std::string& name) {
+    fs::permissions(harness.Directory() / name, fs::perms::owner_write | fs::perms::group_write |
+                                                    fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+
+  std::vector<DialogRecord> Boxes() const { return harness.Dialogs(); }
+
+  ProgramHarness harness;
+  DosFiles files{harness.Directory(), testing::ShippedHelpDirectory()};
+  ToolkitDialogs presenter{harness.Console()};
+  Program program{harness.Console(), files, presenter, ""};
+};
+
+TEST_F(Commit, FirstCommitMakesTheSourceTheBackup) {
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.BAK"), kOld);
+  EXPECT_EQ(Read("X.BAS"), kNew);
+  EXPECT_FALSE(Exists("X.@$@"));
+  EXPECT_TRUE(Boxes().empty()) << "no message reports a successful commit";
+}
+
+TEST_F(Commit, TheOldBackupIsReplaced) {
+  harness.WriteFile("X.BAK", "PRINT \"older\"\r\n");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.BAK"), kOld);
+  EXPECT_EQ(Read("X.BAS"), kNew);
+}
+
+TEST_F(Commit, ARequestWithoutExtensionCommitsToBas) {
+  Name("X");
+  EXPECT_EQ(program.pass.FileSpec, "X.BAS");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.BAK"), kOld);
+  EXPECT_EQ(Read("X.BAS"), kNew);
+}
+
+TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
+  fs::remove(harness.Directory() / "X.BAS");
+  fs::remove(harness.Directory() / "X.@$@");
+  harness.WriteFile("Prog.Bas", kOld);
+  harness.WriteFile("PROG.@$@", kNew);
+  Name("PROG.BAS");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(harness.FileNames(), (std::vector<std::string>{"PROG.BAK", "Prog.Bas"}));
+  EXPECT_EQ(harness.ReadFile("Prog.Bas"), kNew);
+
+  ProgramHarness lower;
+  lower.WriteFile("x.bas", kOld);
+  lower.WriteFile("x.@$@", kNew);
+  DosFiles lower_files(lower.Directory(), testing::ShippedHelpDirectory());
+  ToolkitDialogs lower_presenter(lower.Console());
+  Program lower_program(lower.Console(), lower_files, lower_presenter, "");
+  lower_program.pass.FileSpec = lower_program.pass.FileSpecCopy = "X.BAS";
+  lower_program.analysis.AnalyzeFileName(lower_program.pass.FileSpec);
+  lower_program.pass.WorkFileName = "X.@$@";
+  lower_program.commit.CommitOutput();
+  EXPECT_EQ(lower.FileNames(), (std::vector<std::string>{"x.bak", "x.bas"}));
+  EXPECT_EQ(lower.ReadFile("x.bas"), kNew);
+}
+
+// Each failure of the commit: what the user is told, how the program ends,
+// and where the old and the new text are afterwards.
+TEST_F(Commit, AReadOnlyBackupKeepsTheListingInTheWorkFile) {
+  harness.WriteFile("X.BAK", "older");
+  MakeReadOnly("X.BAK");
+  EXPECT_EQ(Run(), kExitStopped);
+  std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Error 75 (Path or File Access)  while deleting - X.BAK");
+  EXPECT_EQ(boxes[0].title, "");
+  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.");
+  EXPECT_EQ(boxes[1].title, "Hint: File attribute may be READ-ONLY");
+  EXPECT_EQ(Read("X.BAS"), kOld);
+  EXPECT_EQ(Read("X.@$@"), kNew);
+  EXPECT_EQ(Read("X.BAK"), "older");
+  EXPECT_TRUE(program.state.RequestFailed);
+}
+
+TEST_F(Commit, ADirectoryWhereTheBackupShouldGo) {
+  fs::create_directory(harness.Directory() / "X.BAK");
+  EXPECT_EQ(Run(), kExitStopped);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].text, "Error 75 (Path or File Access)  while deleting - X.BAK");
+  EXPECT_EQ(Boxes()[1].text, "Formatted file X.@$@ saved.");
+  EXPECT_EQ(Read("X.BAS"), kOld);
+  EXPECT_EQ(Read("X.@$@"), kNew);
+}
+
+TEST_F(Commit, ASourceNamedLikeItsBackupIsNeverDeleted) {
+  fs::remove(harness.Directory() / "X.BAS");
+  harness.WriteFile("X.BAK", kOld);
+  Name("X.BAK");
+  EXPECT_EQ(Run(), kExitStopped);
+  std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Error  58 while renaming file - X.BAK to X.BAK");
+  EXPECT_EQ(boxes[0].title, "Renaming Error");
+  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.\nThe File (X.BAK) Remains Unchanged");
+  EXPECT_EQ(Read("X.BAK"), kOld);
+  EXPECT_EQ(Read("X.@$@"), kNew);
+}
+
+TEST_F(Commit, AFailedRenameOfTheWorkFileLeavesTheSourceAsBackup) {
+  // A second file of the same name in another letter case takes the
+  // source's place: DOS cannot hold both, so the work file cannot be named.
+  harness.WriteFile("x.bas", "PRINT \"other\"\r\n");
+  EXPECT_EQ(Run(), kExitStopped);
+  std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Error  58 while renaming file - X.@$@ to X.BAS");
+  EXPECT_EQ(boxes[0].title, "Renaming Error");
+  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.\nPrevious version saved as X.BAK");
+  EXPECT_EQ(Read("X.BAK"), kOld);
+  EXPECT_EQ(Read("X.@$@"), kNew);
+  EXPECT_EQ(harness.ReadFile("x.bas"), "PRINT \"other\"\r\n");
+}
+
+TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
+  if (geteuid() == 0) GTEST_SKIP() << "the administrator may rename in a read-only directory";
+  fs::permissions(harness.Directory(), fs::perms::owner_read | fs::perms::owner_exec);
+  std::optional<int> status = Run();
+  fs::permissions(harness.Directory(), fs::perms::owner_all);
+  EXPECT_EQ(status, kExitStopped);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].text, "Error  75 (Path or File Access)  while renaming file - X.BAS to X.BAK");
+  EXPECT_EQ(Read("X.BAS"), kOld);
+  EXPECT_EQ(Read("X.@$@"), kNew);
+}
+
+TEST_F(Commit, ViewModeThrowsTheWorkFileAway) {
+  program.state.ViewOnly = kTrue;
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_FALSE(Exists("X.@$@"));
+  EXPECT_FALSE(Exists("X.BAK"));
+  EXPECT_EQ(Read("X.BAS"), kOld);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "The File (X.BAS) Remains Unchanged");
+  EXPECT_EQ(Boxes()[0].title, "View Complete");
+}
+
+TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
+  program.state.ViewOnly = kTrue;
+  // The box is drawn over the echo screen; what was printed before it is
+  // on the screen at the time the key is waited for.
+  bool seen = false;
+  harness.Console().SetKeySource([&](VirtualConsole& console) {
+    std::string screen = console.ScreenText();
+    seen = seen || (screen.find("View Complete") != std::string::npos &&
+                    screen.find("Press any key...") != std::string::npos);
+    return false;
+  });
+  Run();
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(Commit, ViewModeWithTheIncludeListing) {
+  program.state.ViewOnly = kTrue;
+  program.settings.IncludeListingOption = kTrue;
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.CLD"), kNew);
+  EXPECT_FALSE(Exists("X.@$@"));
+  EXPECT_EQ(Read("X.BAS"), kOld);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].text, "Include List File (X.CLD) Generated.");
+  EXPECT_EQ(Boxes()[0].title, "");
+  EXPECT_EQ(Boxes()[1].text, "The File (X.BAS) Remains Unchanged");
+  EXPECT_EQ(Boxes()[1].title, "View Complete");
+}
+
+TEST_F(Commit, TheIncludeListingLeavesTheSourceAlone) {
+  program.settings.IncludeListingOption = kTrue;
+  harness.WriteFile("X.CLD", "old listing");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.CLD"), kNew);
+  EXPECT_EQ(Read("X.BAS"), kOld);
+  EXPECT_FALSE(Exists("X.BAK"));
+  EXPECT_FALSE(Exists("X.@$@"));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1].text, "The File (X.BAS) Remains Unchanged");
+  EXPECT_EQ(Boxes()[1].title, "Include Listing Complete");
+}
+
+TEST_F(Commit, AReadOnlyIncludeListing) {
+  program.settings.IncludeListingOption = kTrue;
+  harness.WriteFile("X.CLD", "old listing");
+  MakeReadOnly("X.CLD");
+  EXPECT_EQ(Run(), kExitStopped);
+  std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1].text, "Error 75 (Path or File Access)  while deleting - X.CLD");
+  EXPECT_EQ(boxes[2].text, "X.CLD");
+  EXPECT_EQ(boxes[2].title, "Hint: File attribute may be READ-ONLY");
+  EXPECT_EQ(Read("X.CLD"), "old listing");
+  EXPECT_EQ(Read("X.@$@"), kNew);
+  EXPECT_EQ(Read("X.BAS"), kOld);
+}
+
+TEST_F(Commit, ASourceNamedLikeItsIncludeListingIsNeverDeleted) {
+  program.settings.IncludeListingOption = kTrue;
+  fs::remove(harness.Directory() / "X.BAS");
+  harness.WriteFile("X.CLD", kOld);
+  Name("X.CLD");
+  EXPECT_EQ(Run(), kExitStopped);
+  std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1].text, "Error  58 while renaming file - X.@$@ to X.CLD");
+  EXPECT_EQ(boxes[2].text, "Formatted file X.@$@ saved.\nThe File (X.CLD) Remains Unchanged");
+  EXPECT_EQ(Read("X.CLD"), kOld);
+  EXPECT_EQ(Read("X.@$@"), kNew);
+}
+
+TEST_F(Commit, TheLinesReadAreShownWhenTheHomeDirectoryIsThere) {
+  program.state.HomeDirPresent = kTrue;
+  program.flags.LinesRead = 12;
+  Run();
+  EXPECT_NE(harness.Console().ScreenText().find("Lines Read 12"), std::string::npos);
+}
+
+// --- the handlers on their own -------------------------------------------
+
+TEST(DescribeError, ShortDescriptions) {
+  struct Row {
+    int number;
+    std::string text;
+  };
+  for (const Row& row : {Row{6, " (Overflow)"}, Row{24, " (Device Timeout) "}, Row{27, " (Out of Paper) "},
+                         Row{52, " (Bad File Name or Number) "}, Row{53, " (File Not Found - X.BAS)"},
+                         Row{55, " (File Already Open - X.BAS)"}, Row{61, " (Disk Full) "},
+                         Row{64, " (Bad File Name) "}, Row{71, " (Disk Not Ready) "},
+                         Row{75, " (Path or File Access) "}, Row{76, " (Path Not Found) "}, Row{5, ""},
+                         Row{58, ""}}) {
+    EXPECT_EQ(ErrorHandlers::DescribeError(row.number, "X.BAS"), row.text) << row.number;
+  }
+}
+
+class Handlers : public ::testing::Test {
+ protected:
+  Handlers() {
+    program.pass.BaseFileSpec = "X";
+    program.pass.BackupName = "X.BAK";
+    program.pass.WorkFileName = "X.@$@";
+    program.pass.CldName = "X.CLD";
+    program.state.StepMarker = "6.0";
+  }
+  // How a handler ended: "returned", "next cycle", "finish", "stopped".
+  template <class Handler>
+  std::string Ending(Handler handler) {
+    try {
+      handler();
+    } catch (const NextRequestCycle&) {
+      return "next cycle";
+    } catch (const EndProgram& end) {
+      return end.exit_status == kExitStopped ? "stopped" : "finish";
+    }
+    return "returned";
+  }
+  ProgramHarness harness;
+  DosFiles files{harness.Directory(), testing::ShippedHelpDirectory()};
+  ToolkitDialogs presenter{harness.Console()};
+  Program program{harness.Console(), files, presenter, ""};
+};
+
+TEST_F(Handlers, DeleteErrorsOtherThanAccessLetTheCommitGoOn) {
+  EXPECT_EQ(Ending([&] { program.handlers.BackupDeleteHandler(53); }), "returned");
+  EXPECT_TRUE(harness.Dialogs().empty()) << "no old backup is no failure";
+  EXPECT_EQ(Ending([&] { program.handlers.BackupDeleteHandler(61); }), "returned");
+  EXPECT_EQ(Ending([&] { program.handlers.ListingDeleteHandler(53); }), "returned");
+  EXPECT_EQ(Ending([&] { program.handlers.ListingDeleteHandler(71); }), "returned");
+  EXPECT_EQ(harness.BoxTexts(), (std::vector<std::string>{"Error 61 (Disk Full)  while deleting - X.BAK",
+                                                          "Error 71 (Disk Not Ready)  while deleting - X.CLD"}));
+}
+
+TEST_F(Handlers, TheStandardErrorHandler) {
+  harness.Console().PushPromptKey(Key::Of(KeyKind::Enter));
+  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(5); }), "next cycle");
+  DialogRecord box = harness.Dialogs().back();
+  EXPECT_EQ(box.text, "QORBASIC Error ( 5)lok$ = 6.0)");
+  EXPECT_EQ(box.title, " Standard Error Handler ");
+  EXPECT_EQ(box.buttons, (std::vector<std::string>{"OK", "Cancel"}));
+
+  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(272); }), "next cycle");
+  EXPECT_EQ(harness.Dialogs().back().text, "272 - Invalid when forms showing.\n\n(lok$ = 6.0)");
+  EXPECT_EQ(harness.Dialogs().back().title, " Command within Forms Error");
+
+  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(7); }), "stopped") << "out of memory";
+  harness.Console().PushPromptKey(Key::Of(KeyKind::Escape));
+  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(5); }), "finish");
+}
+
+// --- failures of the pass, made real, through the whole program ------------
+
+TEST(PassFailures, AMissingSourceOffersTheMainMenuOrEnds) {
+  ProgramHarness ok;
+  ok.Console().PushPromptKey(Key::Of(KeyKind::Enter));  // the description
+  ok.Console().PushPromptKey(Key::Of(KeyKind::Enter));  // Return to Main Menu: OK
+  ok.Run("NOSUCH.BAS 2 /D");
+  std::vector<DialogRecord> boxes = ok.Dialogs();
+  ASSERT_GE(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, " (File Not Found - NOSUCH.BAS)");
+  EXPECT_EQ(boxes[0].title, "File Access Error ");
+  EXPECT_EQ(boxes[1].text, "Return to Main Menu");
+  EXPECT_NE(boxes[2].text.find("not available"), std::string::npos) << "OK brings up the main form";
+  EXPECT_EQ(ok.ReadFile("repeat.bat"), "QORBASIC \r\n") << "start-up ran again with an empty request";
+
+  ProgramHarness cancel;
+  cancel.Console().PushPromptKey(Key::Of(KeyKind::Enter));
+  cancel.Console().PushPromptKey(Key::Of(KeyKind::Escape));
+  EXPECT_EQ(cancel.Run("NOSUCH.BAS 2 /D"), kExitStopped);
+  EXPECT_EQ(cancel.Dialogs().size(), 2u);
+}
+
+TEST(PassFailures, AMissingDirectoryIsAnIoError) {
+  ProgramHarness run;
+  EXPECT_EQ(run.Run("NODIR\\X.BAS 2 /D"), kExitStopped);
+  ASSERT_EQ(run.Dialogs().size(), 1u);
+  EXPECT_EQ(run.Dialogs()[0].text, " Error 76 (Path Not Found)  while opening file - NODIR\\X.BAS");
+  EXPECT_EQ(run.Dialogs()[0].title, "I/O Error");
+}
+
+TEST(PassFailures, AWorkFileThatCannotBeCreated) {
+  for (bool directory : {true, false}) {
+    ProgramHarness run;
+    run.WriteFile("X.BAS", kOld);
+    if (directory) {
+      fs::create_directory(run.Directory() / "X.@$@");
+    } else {
+      run.WriteFile("X.@$@", "locked");
+      fs::permissions(run.Directory() / "X.@$@", fs::perms::owner_read);
+    }
+    EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitStopped);
+    std::vector<std::string> texts = run.BoxTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Error  75 (Path or File Access)  while opening file - X.@$@");
+    EXPECT_EQ(run.Dialogs().back().title, "");
+    EXPECT_EQ(run.ReadFile("X.BAS"), kOld);
+    EXPECT_FALSE(run.Exists("X.BAK"));
+  }
+}
+
+TEST(PassFailures, AFullDiskNeverCommitsATruncatedListing) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  ProgramHarness run;
+  std::string source;
+  for (int i = 0; i < 5000; ++i) source += "PRINT " + std::to_string(i) + "\r\n";
+  run.WriteFile("X.BAS", source);
+  // The work file's name leads to a device that is always full.
+  fs::create_symlink("/dev/full", run.Directory() / "X.@$@");
+  run.Run("X.BAS 2 /Z");
+  std::vector<std::string> texts = run.BoxTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NE(texts[0].find("Disk Full"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[0].find("The File (X.BAS) Remains Unchanged"), std::string::npos) << texts[0];
+  EXPECT_EQ(run.ReadFile("X.BAS"), source);
+  EXPECT_FALSE(run.Exists("X.BAK"));
+}
+
+TEST(PassFailures, AReadOnlyBackupEndsTheRunWithTheListingSaved) {
+  ProgramHarness run;
+  run.WriteFile("X.BAS", kOld);
+  run.WriteFile("X.BAK", "older");
+  fs::permissions(run.Directory() / "X.BAK", fs::perms::owner_read);
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitStopped);
+  EXPECT_EQ(run.BoxTexts(), (std::vector<std::string>{"Error 75 (Path or File Access)  while deleting - X.BAK",
+                                                      "Formatted file X.@$@ saved."}));
+  EXPECT_EQ(run.ReadFile("X.BAS"), kOld);
+  EXPECT_NE(run.ReadFile("X.@$@").find("PRINT \"old\""), std::string::npos);
+}
+
+TEST(PassFailures, FormattingTwiceKeepsTheFirstResultAsBackup) {
+  ProgramHarness run;
+  run.WriteFile("X.BAS", kOld);
+  run.Console().PushPromptKey(Key::AltOf('Y'));
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitOk);
+  std::string first = run.ReadFile("X.BAS");
+  run.Console().PushPromptKey(Key::AltOf('Y'));
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitOk);
+  EXPECT_EQ(run.ReadFile("X.BAK"), first);
+  EXPECT_FALSE(run.Exists("X.@$@"));
+}
+
+}  // namespace
+}  // namespace qor
