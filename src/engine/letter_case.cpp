@@ -66,4 +66,13 @@ std::vector<int> EchoCodeHighlighted(std::string_view code, int colour_before) {
   return colours;
 }
 
+std::vector<EchoSpan> HighlightedCodeSpans(std::string_view code, int colour_before) {
+  std::vector<EchoSpan> spans;
+  for (int colour : EchoCodeHighlighted(code, colour_before)) {
+    if (spans.empty() || spans.back().foreground != colour) spans.push_back(EchoSpan{0, colour, false});
+    spans.back().length += 1;
+  }
+  return spans;
+}
+
 }  // namespace qor

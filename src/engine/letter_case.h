@@ -52,4 +52,8 @@ class LetterCase {
 // (`colour_before` for a text that begins with one).
 std::vector<int> EchoCodeHighlighted(std::string_view code, int colour_before = 7);
 
+// The same colours as runs of an echoed line (the code part of a statement
+// line, its indentation included).
+std::vector<EchoSpan> HighlightedCodeSpans(std::string_view code, int colour_before = 7);
+
 }  // namespace qor

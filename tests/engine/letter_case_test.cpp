@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qor {
@@ -87,6 +88,13 @@ TEST(LetterCaseTest, HighlightsWordsThatBeginWithACapital) {
     SCOPED_TRACE(row.code);
     EXPECT_EQ(ColourCodes(EchoCodeHighlighted(row.code, row.colour_before)), row.colours);
   }
+}
+
+TEST(LetterCaseTest, HighlightedRunsForAnEchoedLine) {
+  std::vector<std::pair<std::size_t, int>> runs;
+  for (const EchoSpan& span : HighlightedCodeSpans("  IF a$ THEN")) runs.emplace_back(span.length, span.foreground);
+  EXPECT_EQ(runs, (std::vector<std::pair<std::size_t, int>>{{2, 7}, {2, 15}, {4, 7}, {4, 15}}));
+  EXPECT_TRUE(HighlightedCodeSpans("").empty());
 }
 
 }  // namespace
