@@ -14,8 +14,9 @@ printf 'y' | timeout 20 "$binary" X.BAS 2 /Z >stdout.txt 2>stderr.txt || status=
 [ "$status" -eq 0 ] || fail "exit status $status; stderr: $(cat stderr.txt)"
 grep -q "Exit QORBASIC Program" stderr.txt || fail "the exit question was not reported: $(cat stderr.txt)"
 grep -q "Yes" stderr.txt || fail "the piped key did not answer the exit question"
-[ -f 'X.@$@' ] || fail "no work file"
-grep -q "PRINT 2" 'X.@$@' || fail "the work file misses the listing"
+[ -f X.BAK ] || fail "the source did not become the backup"
+[ ! -e 'X.@$@' ] || fail "the work file was left behind"
+grep -q "PRINT 2" X.BAS || fail "the listing misses the source's statements"
 [ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /Z\r' ] || fail "repeat.bat: $(cat -A repeat.bat)"
 
 # No input at all: the exit question takes its default (No), the form is not
@@ -40,5 +41,5 @@ printf 'PRINT 3\n' > sub/Y.BAS
 status=0
 timeout 20 "$binary" "$work/sub/Y.BAS" 1 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
 [ "$status" -eq 0 ] || fail "absolute path: status $status: $(cat stderr.txt)"
-[ -f 'sub/Y.@$@' ] || fail "no work file beside the source in sub/"
+[ -f sub/Y.BAK ] && [ -f sub/Y.BAS ] || fail "no backup and listing beside the source in sub/"
 echo "headless: all passed"

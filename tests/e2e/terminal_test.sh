@@ -33,5 +33,7 @@ tmux send-keys -t "$session" M-y
 for _ in $(seq 1 100); do [ -f "$work/status" ] && break; sleep 0.1; done
 [ -f "$work/status" ] || fail "the program did not end after Yes"
 [ "$(cat "$work/status")" = "status=0" ] || fail "$(cat "$work/status")"
-[ -f "$work/X.@\$@" ] || fail "no work file"
+[ -f "$work/X.BAK" ] || fail "the source did not become the backup"
+[ ! -e "$work/X.@\$@" ] || fail "the work file was left behind"
+grep -q "PRINT 2" "$work/X.BAS" || fail "the listing misses the source's statements"
 echo "terminal: all passed"
