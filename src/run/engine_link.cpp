@@ -4,23 +4,20 @@
 
 namespace qor {
 
-void EngineLink::StartPass(const std::string&) {}
+void EngineLink::StartPass(const std::string& procedure_name) { program_.engine.StartPass(procedure_name); }
 
-void EngineLink::MeasureLeadingSpaces(const std::string&) {}
-
-void EngineLink::ProcessStatement(const std::string& statement_text) {
-  // Until the statement engine is linked in, every statement that survives
-  // the reading filters is written as it is; an empty one writes nothing,
-  // as the engine does.
-  if (statement_text.empty()) return;
-  program_.writer.WriteOutputLine(statement_text);
-  program_.pass.PreviousOutputLine = statement_text;
+void EngineLink::MeasureLeadingSpaces(const std::string& source_line) {
+  program_.engine.MeasureLeadingSpaces(source_line);
 }
 
-void EngineLink::EndPass() {}
+void EngineLink::ProcessStatement(const std::string& statement_text) {
+  program_.engine.ProcessStatement(statement_text);
+}
 
-bool EngineLink::FormMode() const { return false; }
+void EngineLink::EndPass() { program_.engine.EndPass(); }
 
-void EngineLink::EndFormMode() {}
+bool EngineLink::FormMode() const { return program_.engine.State().FormMode; }
+
+void EngineLink::EndFormMode() { program_.engine.State().FormMode = false; }
 
 }  // namespace qor

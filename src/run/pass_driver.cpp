@@ -303,9 +303,8 @@ void PassDriver::ProcessStatement() {
       }
     }
   }
+  // The engine pauses after each statement it writes (the echo pause).
   p.engine_link.ProcessStatement(p.pass.StatementText);
-  p.echo_screen.EchoPause();
-  if (p.echo.AbortRequested && p.echo_screen.AskAbort()) AbortByUser();
 }
 
 void PassDriver::AbortByUser() {
@@ -360,15 +359,15 @@ bool PassDriver::FirstStatementIsBinary(const std::string& line) {
   return true;
 }
 
-void PassDriver::WriteListingHeader() { program_.state.HeaderDone = kTrue; }
+void PassDriver::WriteListingHeader() { program_.header.WriteListingHeader(); }
 
-void PassDriver::PageBreak(const char*) {}
+void PassDriver::PageBreak(const char* kind) { program_.pages.PageBreak(kind); }
 
 void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.PreviousOutputLine); }
 
-void PassDriver::ConfirmColonComment(std::string&) {}
+void PassDriver::ConfirmColonComment(std::string& line) { program_.notes.ConfirmColonComment(line); }
 
-void PassDriver::CollectGapComment(std::string&) {}
+void PassDriver::CollectGapComment(std::string& line) { program_.notes.CollectGapComment(line); }
 
 void PassDriver::CheckLiteralsAndTabs() {
   Program& p = program_;

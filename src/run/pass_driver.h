@@ -24,6 +24,9 @@ class PassDriver {
 
   // The notice shown while a batch runs without the echo.
   void ShowProcessingNotice();
+  // The user confirmed Esc: the work file is deleted, the source left as it
+  // was, and the program ends through Finish.
+  [[noreturn]] void AbortByUser();
 
  private:
   enum class CycleResult { Continue, SourceExhausted };
@@ -36,7 +39,6 @@ class PassDriver {
   void PrepareStatement();
   void ProcessStatement();
   void EndOfPass();
-  void AbortByUser();
 
   // Places where later subsystems join the pass; each does nothing or the
   // least its caller needs until that subsystem exists.

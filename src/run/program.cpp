@@ -16,6 +16,15 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       writer(files, console, settings, flags),
       drop_region(flags),
       echo_screen(console, texts, state, request, echo, flags, dialogs, waits),
+      seams(*this),
+      engine(settings, flags, state, pass, texts, writer, seams),
+      docs_context{texts,  settings, flags,   state, request, pass, echo, engine.State(),
+                   writer, console,  dialogs, waits, files,   help},
+      nesting(docs_context),
+      notes(docs_context),
+      pages(docs_context),
+      header(docs_context),
+      procedures(texts, settings, flags, state, pass, engine.State(), writer),
       handlers(*this),
       command_files(*this),
       engine_link(*this),
@@ -27,6 +36,7 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       request_loop(*this),
       lifecycle(*this) {
   state.CommandTail = UpperCase(command_tail);
+  writer.SetEchoSink(&echo_screen);
   writer.SetDropFilter(&drop_region);
 }
 

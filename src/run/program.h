@@ -9,7 +9,14 @@
 #include "common/listing_writer.h"
 #include "common/run_settings.h"
 #include "common/run_state.h"
+#include "docs/comment_notes.h"
+#include "docs/docs_context.h"
+#include "docs/listing_header.h"
+#include "docs/nesting_analysis.h"
+#include "docs/pagination.h"
 #include "echo/echo_screen.h"
+#include "engine/procedure_statements.h"
+#include "engine/statement_engine.h"
 #include "echo/waiting.h"
 #include "engine/drop_region.h"
 #include "help/help_runner.h"
@@ -17,6 +24,7 @@
 #include "platform/dos_files.h"
 #include "run/batch_requests.h"
 #include "run/command_files.h"
+#include "run/documentation_seams.h"
 #include "run/engine_link.h"
 #include "run/error_handlers.h"
 #include "run/lifecycle.h"
@@ -65,6 +73,17 @@ class Program {
   // The writer's drop filter.
   DropRegion drop_region;
   EchoScreen echo_screen;
+
+  // The statement engine and the subsystems that document and check what it
+  // writes.
+  DocumentationSeams seams;
+  StatementEngine engine;
+  DocsContext docs_context;
+  NestingAnalysis nesting;
+  CommentNotes notes;
+  Pagination pages;
+  ListingHeader header;
+  ProcedureStatements procedures;
 
   // The program itself.
   ErrorHandlers handlers;

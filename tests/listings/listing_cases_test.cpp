@@ -79,15 +79,6 @@ std::string SourceName(const std::string& request) {
   return word;
 }
 
-// The formatted listing of a run: the source's name once the source has been
-// replaced, the work file while it has not.
-std::string FormattedListing(const ProgramHarness& run, const std::string& source) {
-  long long dot = FileNameDot(source);
-  std::string base = dot != 0 ? Left(source, dot - 1) : source;
-  if (run.Exists(base + ".BAK") || !run.Exists(base + ".@$@")) return run.ReadFile(source);
-  return run.ReadFile(base + ".@$@");
-}
-
 void RunCase(ProgramHarness& run, const ListingCase& c) {
   run.SetIndentStyle(c.style);
   for (char key : c.keys) run.Console().PushPromptKey(Key::Char(static_cast<unsigned char>(key)));
@@ -98,7 +89,7 @@ std::string Reformat(const ListingCase& c, const std::string& listing) {
   ProgramHarness again;
   again.WriteFile(SourceName(c.request), listing);
   RunCase(again, c);
-  return FormattedListing(again, SourceName(c.request));
+  return again.FormattedListing(SourceName(c.request));
 }
 
 class ListingCases : public ::testing::TestWithParam<ListingCase> {};
@@ -113,7 +104,7 @@ TEST_P(ListingCases, FormatAsExpectedAndStayStable) {
   }
   RunCase(run, c);
   const std::string source = SourceName(c.request);
-  const std::string first = FormattedListing(run, source);
+  const std::string first = run.FormattedListing(source);
 
   fs::path expected_folder = c.folder / "expected";
   if (std::getenv("QOR_REGENERATE_LISTINGS") != nullptr) {

@@ -28,7 +28,7 @@ TEST(StartUp, ACommandLineRequestRunsThenAsksTheExitQuestion) {
   run.Console().PushPromptKey(Key::AltOf('Y'));
   int status = run.Run("x.bas 2 /z");
   EXPECT_EQ(run.ReadFile("repeat.bat"), "QORBASIC X.BAS 2 /Z\r\n");
-  EXPECT_TRUE(run.Exists("X.@$@"));
+  EXPECT_NE(run.FormattedListing("X.BAS").find("PRINT 1"), std::string::npos);
   std::vector<DialogRecord> boxes = run.Dialogs();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Confirm");

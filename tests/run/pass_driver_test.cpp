@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/basic_text.h"
+#include "common/control_flow.h"
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
@@ -39,12 +40,15 @@ class ReadingFilters : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(ReadingFilters, DropOrKeepTheLinesOfEarlierRuns) {
   const FilterCase& row = GetParam();
   ProgramHarness run;
-  run.WriteFile("X.BAS", "PRINT 1\r\n" + row.line + "\r\nPRINT 2\r\n");
+  // The first statement is long enough that one control character in the
+  // line under test does not make the file look binary.
+  const std::string first = "PRINT " + std::string(60, '1');
+  run.WriteFile("X.BAS", first + "\r\n" + row.line + "\r\nPRINT 2\r\n");
   run.Run(std::string("X.BAS 2 ") + row.options);
-  std::vector<std::string> expected{"PRINT 1"};
+  std::vector<std::string> expected{first};
   if (row.kept) expected.push_back(Trim(row.line));
   expected.push_back("PRINT 2");
-  EXPECT_EQ(Statements(run.ReadFile("X.@$@")), expected);
+  EXPECT_EQ(Statements(run.FormattedListing("X.BAS")), expected);
 }
 
 const std::string kPageBreakLine = "'* QORBASIC Page Break \x0C";
@@ -80,20 +84,22 @@ TEST(Pass, LongLinesControlBytesAndNoFinalNewlineAreKept) {
   run.WriteFile("X.BAS", long_line + "\n" + control + "\nPRINT 3");
   run.Run("X.BAS 2 /Z");
   std::vector<std::string> expected{long_line, control, "PRINT 3"};
-  EXPECT_EQ(Statements(run.ReadFile("X.@$@")), expected);
-  EXPECT_EQ(run.ReadFile("X.BAS"), long_line + "\n" + control + "\nPRINT 3") << "the source is never written";
+  EXPECT_EQ(Statements(run.FormattedListing("X.BAS")), expected);
+  EXPECT_EQ(run.Exists("X.BAK") ? run.ReadFile("X.BAK") : run.ReadFile("X.BAS"),
+            long_line + "\n" + control + "\nPRINT 3")
+      << "the source is kept byte for byte";
 }
 
 TEST(Pass, ListingKeepsTheLineEndsOfItsSource) {
   ProgramHarness unix_style;
   unix_style.WriteFile("U.BAS", "PRINT 1\nPRINT 2\n");
   unix_style.Run("U.BAS 2 /Z");
-  EXPECT_EQ(unix_style.ReadFile("U.@$@").find('\r'), std::string::npos);
+  EXPECT_EQ(unix_style.FormattedListing("U.BAS").find('\r'), std::string::npos);
 
   ProgramHarness dos_style;
   dos_style.WriteFile("D.BAS", "PRINT 1\r\nPRINT 2\r\n\x1a\x1a");
   dos_style.Run("D.BAS 2 /Z");
-  std::string listing = dos_style.ReadFile("D.@$@");
+  std::string listing = dos_style.FormattedListing("D.BAS");
   EXPECT_NE(listing.find("\r\n"), std::string::npos);
   EXPECT_EQ(listing.find('\x1a'), std::string::npos);
 }
@@ -131,7 +137,11 @@ class EmbeddedRequest : public ::testing::Test {
     program.pass.BaseFileSpec = "X";
     program.settings.OptionString = options;
     program.request.RequestEcho = echo;
-    program.pass_driver.RunPass();
+    try {
+      program.pass_driver.RunPass();
+    } catch (const EndProgram&) {
+    } catch (const NextRequestCycle&) {
+    }
     option_string = program.settings.OptionString;
     request_echo = program.request.RequestEcho;
     inline_option = program.settings.InlineOption;
@@ -150,7 +160,7 @@ TEST_F(EmbeddedRequest, RecordedOptionsApplyToARequestWithoutOptions) {
   EXPECT_EQ(document_option, -1);
   EXPECT_EQ(inline_option, 1);
   EXPECT_EQ(request_echo, "QORBASIC X.BAS 2 /DM");
-  EXPECT_EQ(Statements(harness.ReadFile("X.@$@")), std::vector<std::string>{"PRINT 1"});
+  EXPECT_EQ(Statements(harness.FormattedListing("X.BAS")), std::vector<std::string>{"PRINT 1"});
 }
 
 TEST_F(EmbeddedRequest, TheRequestsOwnOptionsWin) {

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "common/basic_text.h"
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "ui/toolkit/toolkit_dialogs.h"
@@ -42,6 +43,13 @@ std::string ProgramHarness::ReadFile(const std::string& name) const {
 
 bool ProgramHarness::Exists(const std::string& name) const {
   return std::filesystem::exists(directory_ / name);
+}
+
+std::string ProgramHarness::FormattedListing(const std::string& source) const {
+  long long dot = FileNameDot(source);
+  std::string base = dot != 0 ? Left(source, dot - 1) : source;
+  if (Exists(base + ".BAK") || !Exists(base + ".@$@")) return ReadFile(source);
+  return ReadFile(base + ".@$@");
 }
 
 std::vector<std::string> ProgramHarness::FileNames() const {

@@ -24,6 +24,10 @@ class ProgramHarness {
   void WriteFile(const std::string& name, const std::string& bytes);
   std::string ReadFile(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The formatted listing of a source: the source's own name once the
+  // commit has put it there (a backup stands beside it), the work file
+  // while it has not.
+  std::string FormattedListing(const std::string& source) const;
   std::vector<std::string> FileNames() const;
 
   // Starts the program with this command tail; returns its exit status.

@@ -1,0 +1,65 @@
+#include "docs/listing_header.h"
+
+#include "common/basic_text.h"
+#include "docs/listing_header_lines.h"
+#include "options/language_suffix.h"
+
+namespace qor {
+
+namespace {
+bool IsDocumentationLine(const std::string& line) {
+  const std::string text = TrimBlanksAndTabs(line);
+  return text.starts_with('\'') && text.ends_with('~');
+}
+}  // namespace
+
+void ListingHeader::WriteListingHeader() {
+  std::string& echo = context_.request.RequestEcho;
+  const std::string suffix = LanguageSuffix(context_.state.LanguageIndex);
+  echo_with_suffix_.clear();
+  if (!Contains(echo, std::string(1, kLanguageMark))) {
+    echo_before_suffix_ = echo;
+    echo += suffix;
+    echo_with_suffix_ = echo;
+  }
+  context_.state.HeaderDone = kTrue;
+  context_.flags.LinesOnPage = 0;
+  if (record_request_) record_request_(echo);
+
+  const RunSettings& settings = context_.settings;
+  ListingWriter& writer = context_.writer;
+  writer.WriteOutputLine(settings.InlineOption == 1 ? FirstLine() : HeaderBorderLine());
+  if (settings.OpenBraceOption != kFalse) return;
+
+  HeaderFacts facts;
+  facts.title_text = context_.texts.TitleText;
+  facts.footer_text = context_.texts.ScreenFooterText;
+  facts.file_spec = context_.pass.FileSpec;
+  facts.date_text = context_.console.DateText();
+  facts.time_text = context_.console.TimeText();
+  facts.indent_columns = settings.IndentColumns;
+  facts.option_string = settings.OptionString;
+  facts.language_suffix = suffix;
+  for (const std::string& line : HeaderBodyLines(facts)) writer.WriteOutputLine(line);
+}
+
+std::string ListingHeader::FirstLine() const {
+  const std::string& echo = context_.request.RequestEcho;
+  const std::string& found = context_.request.InlineCommandLine;
+  // A request taken from a recorded line keeps that line as it stands, when
+  // the line records just this request and the next pass drops it (a line
+  // it kept would stand twice). Any other inline listing records the
+  // request anew.
+  const bool found_line_records_this_request =
+      !found.empty() && !Trim(echo).empty() && Contains(found, TrimRight(echo) + " -") && IsDocumentationLine(found);
+  if (!Contains(echo, "/I") && found_line_records_this_request) return found;
+  return RecordedRequestLine(echo);
+}
+
+void ListingHeader::TakeBackLanguageSuffix() {
+  std::string& echo = context_.request.RequestEcho;
+  if (!echo_with_suffix_.empty() && echo == echo_with_suffix_) echo = echo_before_suffix_;
+  echo_with_suffix_.clear();
+}
+
+}  // namespace qor

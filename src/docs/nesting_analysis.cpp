@@ -1,0 +1,98 @@
+#include "docs/nesting_analysis.h"
+
+#include "common/basic_text.h"
+#include "docs/nesting_report.h"
+
+namespace qor {
+
+namespace {
+constexpr std::size_t kEntryLength = 3;
+// After a report the user gets this long to read it on the echo screen.
+constexpr double kMismatchPauseSeconds = 3;
+constexpr int kConstraintCountdownSeconds = 4;
+// The "Wait...." notice clears its screen line up to this column.
+constexpr int kNoticeEndColumn = 78;
+}  // namespace
+
+bool NestingAnalysis::ListingEchoed() const { return context_.settings.EchoAllText != 0; }
+
+void NestingAnalysis::OpenBlock(int statement_class) {
+  if (nesting_terminated_) return;
+  block_stack_ += BlockEntry(statement_class);
+}
+
+void NestingAnalysis::CheckBlock(int statement_class, const std::string& statement) {
+  Check(statement_class, statement);
+}
+
+void NestingAnalysis::CloseBlock(int statement_class, const std::string& statement) {
+  if (nesting_terminated_) return;
+  Check(statement_class, statement);
+  // The closer takes its block off even when it was the wrong one, so the
+  // stack stays in step with the closers that are still to come.
+  if (!block_stack_.empty()) block_stack_.resize(block_stack_.size() - kEntryLength);
+}
+
+void NestingAnalysis::Check(int statement_class, const std::string& statement) {
+  if (nesting_terminated_) return;
+  const std::string top = block_stack_.size() >= kEntryLength ? Right(block_stack_, kEntryLength) : "";
+  if (top == RequiredEntry(statement_class)) return;
+  WriteReport(ExpectedStatementText(top), statement);
+  nesting_terminated_ = true;
+}
+
+void NestingAnalysis::WriteReport(const std::string& expected, const std::string& statement) {
+  const auto lines = NestingReportLines(context_.pass.PageNumberText, expected, statement, block_stack_);
+  for (const std::string& line : lines) context_.writer.WriteOutputLine(line);
+  SignalMismatch(lines[1]);
+}
+
+void NestingAnalysis::SignalMismatch(const std::string& report_line) {
+  Console& console = context_.console;
+  if (!ListingEchoed()) {
+    console.PrintLine(report_line);
+    return;
+  }
+  const int row = console.CursorRow();
+  console.Locate(row, 1);
+  const std::string notice = "Wait....";
+  console.Print(notice + Spaces(kNoticeEndColumn - static_cast<long long>(notice.size())));
+  console.Bell();
+  context_.waits.WaitKeyOrSeconds(kMismatchPauseSeconds);
+  // The statement echoed next takes the notice's place.
+  console.Locate(row, 1);
+}
+
+void NestingAnalysis::RestartNesting() { nesting_terminated_ = false; }
+
+void NestingAnalysis::CheckProcedureLevel(int indent_level) {
+  if (indent_level == 0) return;
+  Console& console = context_.console;
+  console.PrintLine("Level not zero when expected [" + PrintNumber(indent_level) + "]");
+  if (ListingEchoed()) {
+    context_.waits.WaitForKey();
+  } else {
+    console.Bell();
+  }
+}
+
+void NestingAnalysis::ConstraintWarning(const std::string& text) {
+  const std::string& mark = context_.texts.CommentMark;
+  const std::string warning = mark + "<>:Warning: Possible " + text + " constraint error.~";
+  const std::size_t slash = text.find('/');
+  const std::string separate = slash == std::string::npos ? text : text.substr(slash);
+  context_.writer.WriteOutputLine(warning);
+  context_.writer.WriteOutputLine(mark + "<>:Place " + separate + " on separate line to remove warning.~");
+  Console& console = context_.console;
+  console.Bell();
+  if (ListingEchoed()) {
+    context_.waits.CountdownPrompt(0, 0, kConstraintCountdownSeconds);
+    console.NewLine();
+  } else {
+    // Written once into the listing; without the echo the screen shows the
+    // warning, as it shows the other reports of the analysis.
+    console.PrintLine(warning);
+  }
+}
+
+}  // namespace qor
