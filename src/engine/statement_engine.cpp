@@ -176,10 +176,13 @@ void StatementEngine::ProcessAndWrite() {
     if (!statement_.IsCommentLine) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
   }
   // Blank source lines disappear: the blank lines of the listing are the
-  // ones the engine makes.
-  if (text.find_first_not_of(' ') == std::string::npos) return;
+  // ones the engine makes. A line number alone is still a line.
+  if (text.find_first_not_of(' ') == std::string::npos && statement_.LineNumberText.empty()) return;
 
-  if (!statement_.LineNumberText.empty()) text.insert(0, LineNumberField(statement_.LineNumberText));
+  if (!statement_.LineNumberText.empty()) {
+    const bool number_only = text.find_first_not_of(' ') == std::string::npos;
+    text = number_only ? statement_.LineNumberText : LineNumberField(statement_.LineNumberText) + text;
+  }
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
   if (cls == ClassBegin) seams_.LookupControlSize(text);

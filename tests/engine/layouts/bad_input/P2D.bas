@@ -18,3 +18,4 @@ SUB Lost
 END SUB
 
 NEXT
+10

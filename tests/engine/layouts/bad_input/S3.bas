@@ -18,3 +18,4 @@ END IF
 END SUB
 
 NEXT
+10

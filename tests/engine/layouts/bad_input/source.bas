@@ -15,3 +15,4 @@ SUB Lost
 END IF
 END SUB
 NEXT
+10 	
