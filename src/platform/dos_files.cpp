@@ -162,6 +162,9 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
   if (IsOpen(channel)) return dos_error::kFileAlreadyOpen;
   fs::path host_path;
   if (const int error = Resolve(dos_name, host_path)) return error;
+  // DOS refuses to write a file that is open on another channel; truncating
+  // it would destroy what that channel is reading.
+  if (mode != Mode::Input && OpenOnAChannel(host_path)) return dos_error::kFileAlreadyOpen;
   int fd = -1;
   if (const int error = OpenHostFile(host_path, mode, fd)) return error;
 

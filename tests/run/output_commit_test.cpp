@@ -397,6 +397,16 @@ TEST(PassFailures, AWorkFileThatCannotBeCreated) {
   }
 }
 
+TEST(PassFailures, ASourceNamedLikeItsWorkFileIsNotOverwritten) {
+  ProgramHarness run;
+  run.WriteFile("X.@$@", kOld);
+  EXPECT_EQ(run.Run("X.@$@ 2 /D"), kExitStopped);
+  ASSERT_FALSE(run.BoxTexts().empty());
+  EXPECT_EQ(run.BoxTexts().back(), "Error  55 (File Already Open - X.@$@) while opening file - X.@$@");
+  EXPECT_EQ(run.ReadFile("X.@$@"), kOld);
+  EXPECT_FALSE(run.Exists("X.BAK"));
+}
+
 TEST(PassFailures, AFullDiskNeverCommitsATruncatedListing) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
   ProgramHarness run;
