@@ -15,7 +15,7 @@ namespace {
 using testing::ProgramHarness;
 
 // The statements that reached the listing, without the indentation the
-// engine gives them.
+// engine gives them and without the program's own documentation lines.
 std::vector<std::string> Statements(const std::string& listing) {
   std::vector<std::string> lines;
   std::istringstream in(listing);
@@ -23,7 +23,8 @@ std::vector<std::string> Statements(const std::string& listing) {
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = Trim(line);
-    if (!line.empty()) lines.push_back(line);
+    bool documentation = line.starts_with("'") && line.ends_with("~");
+    if (!line.empty() && !documentation) lines.push_back(line);
   }
   return lines;
 }
@@ -143,7 +144,9 @@ class EmbeddedRequest : public ::testing::Test {
     } catch (const NextRequestCycle&) {
     }
     option_string = program.settings.OptionString;
+    // The header records the request with its language suffix.
     request_echo = program.request.RequestEcho;
+    if (std::size_t suffix = request_echo.find(" `"); suffix != std::string::npos) request_echo.resize(suffix);
     inline_option = program.settings.InlineOption;
     document_option = program.settings.DocumentOption;
   }
