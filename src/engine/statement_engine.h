@@ -3,31 +3,32 @@
 // statement at a time.
 //
 // Calling contract for the pass driver:
-//   - Once per pass, before the first statement: `StartPass` with the
+//   - Once per pass, before the first line is read: `StartPass` with the
 //     source's name (the engine values of a new pass).
 //   - For every physical line read while the As Found style is chosen
 //     (`IndentStyle` 4): `MeasureLeadingSpaces` with the line as read.
 //   - For every statement that survived the reading filters:
-//     `ProcessStatement` with `StatementText` as the driver left it, that is
-//     prepared (trimmed, leading tabs removed, emptied for a form feed),
-//     after the literal and tab checks, after the own-line test and the
-//     "'-@" page request, and after the /L lower-casing. Empty statements
-//     are handed over too (they write nothing).
-//   - At the end of the source, before the last-page trailer is written
-//     or after it: `EndPass`.
+//     `ProcessStatement` with `StatementText` as the driver left it: prepared
+//     (trimmed, leading tabs removed, emptied for a form feed), after the
+//     literal and tab checks, the own-line test, the "'-@" page request and
+//     the /L lower-casing. Empty statements are handed over too; they write
+//     nothing.
+//   - At the end of the source: `EndPass`.
 //   - A "'*- " line read in form mode ends form mode: the driver clears
-//     `State().FormMode` (and makes its own page break).
+//     `State().FormMode` and makes its page break; the page headers read
+//     `State().ProcedureName`.
 // What `ProcessStatement` does, in this order: takes the line number; the
 // colon rules (questionable-line note, label lines); splits off the trailing
-// comment, classifies (with the nesting analysis) and indents; the
-// procedure-header steps, the gap comments, the terminal-colon note, the
-// procedure-level check, the numbered-line rule, the comment-line and
-// heading tests; then the statement processing and output: metacommands,
-// label lines, the line number field, page checks, moved comments, block
-// labels and long statements (/D), label borders and heading boxes, the
-// procedure header and end steps, the output line itself with its echo, the
-// echo pause, the moved comment, the overflow check, and the blank lines
-// after END SUB, END FUNCTION and END TYPE. Every line goes through the
+// comment, classifies (with the nesting analysis) and indents; at a
+// procedure header the mainline notes; the gap comments; the terminal-colon
+// note; the procedure-level check; the numbered-line rule; the comment-line
+// and heading tests. Then the statement processing and output: metacommands,
+// label lines, the line number field, page checks, the constraint warnings,
+// moved comments, long statements and block labels (/D), label borders and
+// heading boxes, the procedure header and end steps, the output line with its
+// echo colours, the echo pause (`EngineSeams::EchoPause`, which also asks
+// the abort question), the moved comment, the overflow check, and the blank
+// line after END SUB, END FUNCTION and END TYPE. Every line goes through the
 // listing writer; every call into another subsystem goes through the seams.
 #include <string>
 #include <string_view>
