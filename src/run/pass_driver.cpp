@@ -60,6 +60,7 @@ void PassDriver::RunPass() {
   }
 
   p.engine_link.StartPass(Trim(pass.FileSpec));
+  p.notes.StartPass();
   pass.InlinePosition = static_cast<int>(InStr(p.settings.OptionString, "I"));
   pass.StatementCounter = -32768;
   pass.PageNumberText = "1";
@@ -237,6 +238,13 @@ void PassDriver::CheckEmbeddedRequest() {
   settings.InlineOption = 1;
   if (pass.InlinePosition == 0) {
     std::string& echo = p.request.RequestEcho;
+    // The rebuild works on the request without the language suffix the
+    // header of this pass may already have put at its end; the header puts
+    // it back at the end of the rebuilt request.
+    if (std::size_t suffix = echo.rfind(" `"); suffix != std::string::npos &&
+                                               echo.find_first_not_of("0123456789", suffix + 2) == std::string::npos) {
+      echo.resize(suffix);
+    }
     if (!Contains(echo, "/")) {
       if (echo.size() >= 2 && echo[echo.size() - 2] == ' ') {
         char& indentation = echo.back();

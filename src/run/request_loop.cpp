@@ -58,7 +58,6 @@ void RequestLoop::Cycle() {
     case RequestAnalysis::Outcome::RunPass:
       break;
   }
-  p.options_link.ValidateOptions();
   p.options_link.ApplyOptionLetters();
   p.pass_driver.RunPass();
   if (!state.RequestFailed) ++state.RequestsCarriedOut;
