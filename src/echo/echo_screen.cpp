@@ -1,5 +1,7 @@
 #include "echo/echo_screen.h"
 
+#include <algorithm>
+
 #include "common/basic_text.h"
 
 namespace qor {
@@ -39,6 +41,21 @@ void EchoScreen::ShowEchoScreen() {
 }
 
 void EchoScreen::EchoLine(std::string_view line) { console_.PrintLine(line); }
+
+void EchoScreen::EchoColouredLine(std::string_view line, const std::vector<EchoSpan>& spans) {
+  std::size_t at = 0;
+  for (const EchoSpan& span : spans) {
+    if (at >= line.size()) break;
+    std::size_t length = std::min(span.length, line.size() - at);
+    console_.SetForeground(span.foreground);
+    console_.Print(line.substr(at, length));
+    at += length;
+  }
+  // Characters past the last span keep its colour.
+  if (at < line.size()) console_.Print(line.substr(at));
+  console_.NewLine();
+  console_.SetForeground(7);
+}
 
 void EchoScreen::Slower() {
   if (echo_.EchoDelay < kSlowestDelay) {

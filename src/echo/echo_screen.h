@@ -23,8 +23,10 @@ class EchoScreen : public EchoSink {
 
   // Draws the echo screen and limits scrolling output to its text area.
   void ShowEchoScreen();
-  // Shows a listing line in the text area.
+  // Shows a listing line in the text area, in the colour in force or in the
+  // colours of its spans.
   void EchoLine(std::string_view line) override;
+  void EchoColouredLine(std::string_view line, const std::vector<EchoSpan>& spans) override;
 
   enum class PollResult { Continue, AbortConfirmed };
   // Before each source line: speed keys, the Spacebar pause, Esc.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/letter_case.h"
 #include "engine/statement_scanner.h"
 
 namespace qor {
@@ -40,8 +41,9 @@ std::vector<EchoSpan> StatementLineColours(std::string_view line, bool continues
   const std::string_view body = line.substr(0, line.size() - label_length);
   std::size_t comment = FindCommentStart(body);
   if (comment == std::string_view::npos) comment = body.size();
-  std::vector<EchoSpan> spans;
-  spans.push_back(EchoSpan{comment, kGrey, true});
+  // Code grey with its capitalised words bright, the comment green, the
+  // block label light cyan.
+  std::vector<EchoSpan> spans = HighlightedCodeSpans(body.substr(0, comment), kGrey);
   if (comment < body.size()) spans.push_back(EchoSpan{body.size() - comment, kGreen, false});
   if (label_length > 0) spans.push_back(EchoSpan{label_length, kLightCyan, false});
   return spans;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/echo_colours.h"
+
 #include "platform/virtual_console.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
@@ -77,6 +79,26 @@ TEST_F(EchoScreenTest, EscDuringThePauseIsActedOnAtTheNextPoll) {
   ASSERT_EQ(console.Transcript().size(), 1u);
   EXPECT_EQ(console.Transcript()[0].text, "Abort Processing ?");
   EXPECT_NE(console.RowText(22).find("Press Spacebar"), std::string::npos) << "the screen is redrawn";
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+TEST_F(EchoScreenTest, AStatementLineIsEchoedInItsColours) {
+  screen.ShowEchoScreen();
+  const std::string line = "  IF Count% > 0 THEN x = 1   ' note";
+  screen.EchoColouredLine(line, StatementLineColours(line, false, 0));
+  const int row = 3;
+  auto foreground = [&](int column) { return console.CellAt(row, column).attribute & 0x0F; };
+  EXPECT_EQ(foreground(3), 15) << "IF";
+  EXPECT_EQ(foreground(6), 15) << "Count";
+  EXPECT_EQ(foreground(11), 15) << "the suffix % after a bright word";
+  EXPECT_EQ(foreground(13), 7) << "the comparison";
+  EXPECT_EQ(foreground(21), 7) << "the small-letter name";
+  EXPECT_EQ(foreground(30), 2) << "the trailing comment";
 }
 
 }  // namespace
