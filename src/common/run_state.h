@@ -51,6 +51,10 @@ struct RunState {
   int HeaderDone = kFalse;
   int HoldingComments = 0;
   int MainModuleOpen = 1;
+  // "main" until the first procedure header of the run, then "SUB" or
+  // "FUNCTION" from the latest one (page headers show it); not set back
+  // per file, only at start-up and re-initialisation.
+  std::string RoutineKind = "main";
   std::string ContinuationPrefix;
   std::array<int, 11> BlockCounters{};
   std::array<std::string, 11> BlockLabelStacks{};

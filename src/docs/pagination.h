@@ -1,23 +1,42 @@
 #pragma once
 // Printer pages: page breaks of five kinds with their header lines, the
 // page fill and overflow checks, and the last-page trailer.
+//
+// Every break goes through `PageBreak`. A break never splits a statement
+// continued with "_", never stands inside a heading box and never follows
+// another break directly; such a request is skipped without a trace.
+// Without pagination no line is written, but the page count still starts
+// again. The last break ("last") also writes the comment lines still held
+// between procedures, so that they stay in the listing they came from.
 #include <string_view>
 
 #include "docs/docs_context.h"
+#include "docs/page_lines.h"
+#include "echo/echo_screen.h"
 
 namespace qor {
 
 class Pagination {
  public:
-  explicit Pagination(DocsContext& context) : context_(context) {}
+  explicit Pagination(DocsContext& context);
 
   // `kind` is "new", "perm", "auto", "cont" or "last".
   void PageBreak(std::string_view kind);
+  // Before a statement when the page is full enough, and before a label:
+  // an automatic page before a heading comment or a statement that opens a
+  // block or a declaration, a continued page for any other statement once
+  // the page overflows.
   void CheckPageFill(int statement_class, bool is_heading_comment);
+  // After a statement line has been written, and before a heading box.
   void CheckOverflow();
 
  private:
+  bool BreakAllowedHere() const;
+  void WriteBreakLines(PageKind kind);
+  bool ListingEchoed() const;
+
   DocsContext& context_;
+  EchoScreen echo_;
 };
 
 }  // namespace qor

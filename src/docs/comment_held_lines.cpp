@@ -1,0 +1,51 @@
+#include "docs/comment_held_lines.h"
+
+#include <array>
+
+#include "common/basic_text.h"
+#include "docs/comment_lines.h"
+
+namespace qor {
+
+namespace {
+constexpr int kGreen = 2;
+
+std::string_view AfterIndentation(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  return text.substr(start);
+}
+}  // namespace
+
+bool IsHeldCommentLine(std::string_view line, const FixedTexts& texts) {
+  const std::string_view bare = AfterIndentation(line);
+  const std::string& mark = texts.CommentMark;
+  if (!bare.starts_with(mark)) return false;
+  if (Contains(line, "\x0C") || Contains(line, ") PAGE ")) return false;
+  for (const char* prefix : {"$", "\\", "-@"}) {
+    if (bare.starts_with(mark + prefix)) return false;
+  }
+  return true;
+}
+
+int WriteHeldCommentLines(DocsContext& context, EchoScreen& echo) {
+  std::array<std::string, 101>& held = context.state.HeldCommentLines;
+  int written = 0;
+  for (int index = 1; index <= kHeldCommentCapacity && !held[index].empty(); ++index) {
+    WriteColouredLine(context, held[index], kGreen);
+    echo.EchoPause();
+    held[index].clear();
+    ++written;
+  }
+  // Elements after a gap in the store are never filled, but the store is
+  // left empty whatever it held.
+  for (std::string& line : held) line.clear();
+  return written;
+}
+
+void WriteCommentsStillHeld(DocsContext& context, EchoScreen& echo) {
+  WriteHeldCommentLines(context, echo);
+  context.state.HoldingComments = 0;
+}
+
+}  // namespace qor
