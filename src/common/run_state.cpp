@@ -17,7 +17,10 @@ FixedTexts BuildFixedTexts() {
   t.LanguageNames = {"",       "VB/DOS V1", "QuickBasic", "DOS QBasic", "VB/WIN V1", "PDS V7",
                      "BASICA", "VB/WIN V2", "",           "",           "",          ""};
   t.ScreenTitleText = "Formatting a BASIC Listing";
-  t.ScreenFooterText = "Made by QORBASIC developers, for the keepers of BASIC code";
+  // The listing header quotes the footer from its 9th character in its
+  // version line, which must still end with ")" inside 78 columns: at most
+  // 45 characters.
+  t.ScreenFooterText = "Made by the QORBASIC developers";
   return t;
 }
 

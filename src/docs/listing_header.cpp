@@ -16,12 +16,7 @@ bool IsDocumentationLine(const std::string& line) {
 void ListingHeader::WriteListingHeader() {
   std::string& echo = context_.request.RequestEcho;
   const std::string suffix = LanguageSuffix(context_.state.LanguageIndex);
-  echo_with_suffix_.clear();
-  if (!Contains(echo, std::string(1, kLanguageMark))) {
-    echo_before_suffix_ = echo;
-    echo += suffix;
-    echo_with_suffix_ = echo;
-  }
+  if (!Contains(echo, std::string(1, kLanguageMark))) echo += suffix;
   context_.state.HeaderDone = kTrue;
   context_.flags.LinesOnPage = 0;
   if (record_request_) record_request_(echo);
@@ -54,12 +49,6 @@ std::string ListingHeader::FirstLine() const {
       !found.empty() && !Trim(echo).empty() && Contains(found, TrimRight(echo) + " -") && IsDocumentationLine(found);
   if (!Contains(echo, "/I") && found_line_records_this_request) return found;
   return RecordedRequestLine(echo);
-}
-
-void ListingHeader::TakeBackLanguageSuffix() {
-  std::string& echo = context_.request.RequestEcho;
-  if (!echo_with_suffix_.empty() && echo == echo_with_suffix_) echo = echo_before_suffix_;
-  echo_with_suffix_.clear();
 }
 
 }  // namespace qor

@@ -24,21 +24,11 @@ class ListingHeader {
   // request.
   void WriteListingHeader();
 
-  // Before a pass rebuilds `RequestEcho` from an embedded request: takes back
-  // the language suffix this header appended to it, so the rebuilt request
-  // gets its suffix once, at its end. A request the header did not lengthen
-  // is left alone.
-  void TakeBackLanguageSuffix();
-
  private:
   std::string FirstLine() const;
 
   DocsContext& context_;
   RequestRecorder record_request_;
-  // `RequestEcho` as the header left it when it appended the suffix, and as
-  // it was before; empty when the header appended nothing.
-  std::string echo_with_suffix_;
-  std::string echo_before_suffix_;
 };
 
 }  // namespace qor

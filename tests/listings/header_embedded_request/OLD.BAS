@@ -1,0 +1,5 @@
+' QORBASIC OLD.BAS 2 /I `1 -------------------------------------------------~
+'                                                                            ~
+IF A THEN
+  PRINT A
+END IF

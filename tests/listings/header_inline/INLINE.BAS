@@ -1,0 +1,3 @@
+IF A THEN
+  PRINT A
+END IF

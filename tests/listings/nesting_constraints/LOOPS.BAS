@@ -1,0 +1,12 @@
+FOR I = 1 TO 3: PRINT I: NEXT I: PRINT "done"
+NEXT
+DO
+  READ Kind
+  SELECT CASE Kind
+    CASE 0: EXIT DO
+    CASE ELSE
+      PRINT Kind
+  END SELECT
+LOOP
+FOR J = 1 TO 2: NEXT J
+DATA 1, 2, 0
