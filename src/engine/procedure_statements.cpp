@@ -1,9 +1,127 @@
 #include "engine/procedure_statements.h"
 
+#include "common/basic_text.h"
+#include "engine/indentation.h"
+#include "engine/long_statement_split.h"
+#include "engine/output_line.h"
+#include "engine/procedure_name.h"
+#include "engine/statement_class.h"
+#include "engine/statement_scanner.h"
+
 namespace qor {
 
-bool ProcedureStatements::SplitLongStatement(ClassifiedStatement&) { return false; }
+namespace {
 
-void ProcedureStatements::ExtractProcedureName(const std::string&, int, std::string&) {}
+// The lines of a split statement are echoed in magenta.
+constexpr int kMagenta = 13;
+// In front of every piece after the first.
+constexpr std::string_view kContinuationPrefix = "  ";
+
+bool TakesBlankLineBefore(int statement_class) {
+  return statement_class == ClassSelect || statement_class == ClassEndSelect || statement_class == ClassCase ||
+         statement_class == ClassCaseElse;
+}
+
+bool BeginsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+// A piece after the first as the next pass reads it back: the indentation,
+// the code, and a trailing comment on the piece's own four-column grid. A
+// piece that begins with a digit is taken for a numbered line and loses the
+// indentation again.
+std::string IndentedPiece(std::string piece, const std::string& indent) {
+  const SplitParts parts = SplitStatement(piece);
+  std::string line = indent + piece;
+  AppendOnCommentGrid(line, parts.comment);
+  return BeginsWithDigit(piece) ? TrimLeft(line) : line;
+}
+
+}  // namespace
+
+bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
+  if (pass_.ContinuationDialect != 0) return false;
+  const int statement_class = statement.StatementClass;
+  std::string& text = statement.StatementText;
+  if (!IsProcedureHeader(statement_class)) {
+    if (settings_.DocumentOption == kFalse || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
+    // A CASE this long seldom splits well: the help at the end says so.
+    if (statement_class == ClassCase) flags_.ShowHelpAtEnd = kTrue;
+  }
+  state_.ContinuationPrefix.clear();
+
+  CutStatement cut = CutLongStatement(text);
+  if (cut.pieces.empty()) return false;
+
+  WriteFirstPiece(statement, cut.pieces.front());
+  const std::string indent = ContinuationIndent(statement_class);
+  for (std::size_t i = 1; i < cut.pieces.size(); ++i) {
+    WritePiece(std::string(kContinuationPrefix) + IndentedPiece(cut.pieces[i], indent));
+  }
+  // The last piece is the statement's own line, which the output assembly
+  // writes behind the continuation prefix.
+  text = IndentedPiece(cut.rest, indent);
+  state_.ContinuationPrefix = kContinuationPrefix;
+  // A CASE cut in two is a plain line from here on.
+  if (statement_class == ClassCase && !cut.rest.starts_with("CASE")) statement.StatementClass = ClassOther;
+  return true;
+}
+
+void ProcedureStatements::WriteFirstPiece(const ClassifiedStatement& statement, const std::string& piece) {
+  // The first piece stands where the statement's line would: the blank line
+  // before SELECT and CASE lines, the CASE column and the Classic column
+  // apply to it; the found indentation of the As Found style does not, as
+  // the pieces after it would not line up with it.
+  const int statement_class = statement.StatementClass;
+  if (settings_.MinimizeOption == kFalse && TakesBlankLineBefore(statement_class)) writer_.WriteOutputLine("");
+  OutputLineLayout layout;
+  layout.statement_class = statement_class;
+  layout.align_with_opener = statement.AlignWithOpener;
+  layout.has_line_number = !statement.LineNumberText.empty();
+  layout.indent_columns = settings_.IndentColumns;
+  layout.indent_style = settings_.IndentStyle;
+  layout.leading_spaces = 0;
+  const std::string_view prefix = engine_.LastCharacter == '_' ? kContinuationPrefix : std::string_view();
+  WritePiece(AssembleOutputLine(piece, prefix, layout).line);
+}
+
+void ProcedureStatements::WritePiece(const std::string& line) {
+  LineEcho echo;
+  echo.spans.push_back(EchoSpan{line.size(), kMagenta, false});
+  writer_.WriteOutputLine(line, echo);
+  pass_.PreviousOutputLine = line;
+  // The statement's own line continues this one (its prefix and echo).
+  engine_.LastCharacter = '_';
+}
+
+std::string ProcedureStatements::ContinuationIndent(int statement_class) const {
+  // The values the statement after this one will be indented with: the body
+  // of a procedure after its header, one SELECT deeper after a SELECT, and
+  // after a closer below level 0 the level 0 without the main-module unit.
+  int level = IsProcedureHeader(statement_class) ? 1 : engine_.IndentLevel;
+  int label_extra = engine_.LabelExtra;
+  if (level < 0) {
+    level = 0;
+    label_extra = 0;
+  }
+  const int select_depth = engine_.SelectDepth + (statement_class == ClassSelect ? 1 : 0);
+  return IndentPad(level + select_depth + label_extra, settings_.IndentColumns);
+}
+
+void ProcedureStatements::ExtractProcedureName(const std::string& header, int statement_class,
+                                               std::string& procedure_name) {
+  // The name is read from the header's code; a comment the header keeps is
+  // no part of it.
+  const std::size_t comment = FindCommentStart(header);
+  const std::string code = TrimRight(comment == std::string::npos ? header : header.substr(0, comment));
+  // A header continued over several lines names no procedure the page
+  // header could show whole.
+  if (pass_.PreviousOutputLine.ends_with('_') || code.ends_with('_')) {
+    procedure_name.clear();
+    return;
+  }
+  const std::optional<ProcedureNameFound> found = FindProcedureName(code, statement_class);
+  if (!found) return;
+  routine_kind_ = found->kind;
+  if (found->name) procedure_name = *found->name;
+}
 
 }  // namespace qor
