@@ -37,6 +37,8 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       lifecycle(*this) {
   state.CommandTail = UpperCase(command_tail);
   writer.SetEchoSink(&echo_screen);
+  // Every header records its request in same.bat.
+  header.SetRequestRecorder([this](const std::string& request) { command_files.WriteSameBat(request); });
   writer.SetDropFilter(&drop_region);
 }
 

@@ -24,12 +24,15 @@ std::vector<Span> Colours(const std::string& line, bool continues = false, std::
 }
 
 TEST(EchoColoursTest, StatementLines) {
-  // Code grey with its words highlighted, the trailing comment green, the
-  // block label light cyan.
+  // Code grey with its capitalised words bright, the trailing comment
+  // green, the block label light cyan.
   EXPECT_EQ(Colours("  IF A THEN  ' why '(3)", false, 5),
-            (std::vector<Span>{{13, 7, true}, {5, 2, false}, {5, 11, false}}));
-  EXPECT_EQ(Colours("  DO '{1}", false, 5), (std::vector<Span>{{4, 7, true}, {5, 11, false}}));
-  EXPECT_EQ(Colours("  PRINT \"it's\""), (std::vector<Span>{{14, 7, true}}));
+            (std::vector<Span>{{2, 7, false}, {2, 15, false}, {1, 7, false}, {1, 15, false}, {1, 7, false},
+                               {4, 15, false}, {2, 7, false}, {5, 2, false}, {5, 11, false}}));
+  EXPECT_EQ(Colours("  DO '{1}", false, 5),
+            (std::vector<Span>{{2, 7, false}, {2, 15, false}, {5, 11, false}}));
+  // A literal keeps the colour in force before it.
+  EXPECT_EQ(Colours("  PRINT \"it's\""), (std::vector<Span>{{2, 7, false}, {5, 15, false}, {7, 7, false}}));
   // Comment lines green, the ruling and heading kinds brown.
   EXPECT_EQ(Colours("    ' plain"), (std::vector<Span>{{11, 2, false}}));
   EXPECT_EQ(Colours("  REM plain"), (std::vector<Span>{{11, 2, false}}));
