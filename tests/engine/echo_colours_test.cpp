@@ -36,7 +36,7 @@ TEST(EchoColoursTest, StatementLines) {
   // Comment lines green, the ruling and heading kinds brown.
   EXPECT_EQ(Colours("    ' plain"), (std::vector<Span>{{11, 2, false}}));
   EXPECT_EQ(Colours("  REM plain"), (std::vector<Span>{{11, 2, false}}));
-  for (const std::string& kind : {"'-- x", "'- x", "'= x", "'*- x"}) {
+  for (std::string kind : {"'-- x", "'- x", "'= x", "'*- x"}) {
     EXPECT_EQ(Colours(kind), (std::vector<Span>{{kind.size(), 6, false}})) << kind;
   }
   // The program's own notes yellow; continued lines and lines too wide for
