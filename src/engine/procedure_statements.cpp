@@ -120,7 +120,7 @@ void ProcedureStatements::ExtractProcedureName(const std::string& header, int st
   }
   const std::optional<ProcedureNameFound> found = FindProcedureName(code, statement_class);
   if (!found) return;
-  routine_kind_ = found->kind;
+  state_.RoutineKind = found->kind;
   if (found->name) procedure_name = *found->name;
 }
 

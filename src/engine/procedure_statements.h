@@ -12,7 +12,8 @@
 //     it leaves set for the output line.
 //   - `ExtractProcedureName` right after that, for a procedure header.
 //   - `Reinitialise` at program start-up and at every re-initialisation:
-//     the kind of routine goes back to "main". It is not reset per file.
+//     the kind of routine (`RunState::RoutineKind`, which the page headers
+//     show) goes back to "main". It is not reset per file.
 #include <string>
 
 #include "common/listing_writer.h"
@@ -41,9 +42,9 @@ class ProcedureStatements {
   void ExtractProcedureName(const std::string& header, int statement_class, std::string& procedure_name);
 
   // "main" until the first procedure header of the run, then "SUB" or
-  // "FUNCTION" after the last header that gave the name.
-  const std::string& RoutineKind() const { return routine_kind_; }
-  void Reinitialise() { routine_kind_ = "main"; }
+  // "FUNCTION" after the latest header that was not continued.
+  const std::string& RoutineKind() const { return state_.RoutineKind; }
+  void Reinitialise() { state_.RoutineKind = "main"; }
 
  private:
   void WriteFirstPiece(const ClassifiedStatement& statement, const std::string& piece);
@@ -59,8 +60,6 @@ class ProcedureStatements {
   PassState& pass_;
   EngineState& engine_;
   ListingWriter& writer_;
-
-  std::string routine_kind_ = "main";
 };
 
 }  // namespace qor

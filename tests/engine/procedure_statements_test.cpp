@@ -410,8 +410,10 @@ TEST(ProcedureNameTest, NameAndKindOfRoutineForThePageHeaders) {
   EXPECT_EQ(name, "");
   EXPECT_EQ(procedures.RoutineKind(), "SUB");
 
+  // The page headers read it from the run state.
+  EXPECT_EQ(fixture.run.RoutineKind, "SUB");
   procedures.Reinitialise();
-  EXPECT_EQ(procedures.RoutineKind(), "main");
+  EXPECT_EQ(fixture.run.RoutineKind, "main");
 }
 
 TEST(ProcedureNameTest, AHeaderCutIntoPiecesNamesNoProcedure) {
