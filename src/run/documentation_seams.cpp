@@ -44,10 +44,15 @@ void DocumentationSeams::ExtractProcedureName(const std::string& header, int sta
   program_.procedures.ExtractProcedureName(header, statement_class, procedure_name);
 }
 
-// Form text and include listings join here when they are built.
-void DocumentationSeams::LookupControlSize(const std::string&) {}
-void DocumentationSeams::FitControlBlockOnPage(int) {}
-bool DocumentationSeams::ListIncludedModule(const std::string&) { return false; }
+void DocumentationSeams::LookupControlSize(const std::string& statement) {
+  program_.form_text.LookupControlSize(statement);
+}
+void DocumentationSeams::FitControlBlockOnPage(int statement_class) {
+  program_.form_text.FitControlBlockOnPage(statement_class);
+}
+bool DocumentationSeams::ListIncludedModule(const std::string& metacommand) {
+  return program_.includes.ListIncludedModule(metacommand);
+}
 
 void DocumentationSeams::EchoPause() {
   Program& p = program_;

@@ -25,6 +25,8 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       pages(docs_context),
       header(docs_context),
       procedures(texts, settings, flags, state, pass, engine.State(), writer),
+      form_text(engine.State(), settings, flags, pass, writer, {dialogs, help, seams, [this] { echo_screen.ShowEchoScreen(); }}),
+      includes(docs_context, pages),
       handlers(*this),
       command_files(*this),
       engine_link(*this),

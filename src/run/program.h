@@ -11,10 +11,12 @@
 #include "common/run_state.h"
 #include "docs/comment_notes.h"
 #include "docs/docs_context.h"
+#include "docs/include_listing.h"
 #include "docs/listing_header.h"
 #include "docs/nesting_analysis.h"
 #include "docs/pagination.h"
 #include "echo/echo_screen.h"
+#include "engine/form_text.h"
 #include "engine/procedure_statements.h"
 #include "engine/statement_engine.h"
 #include "echo/waiting.h"
@@ -84,6 +86,8 @@ class Program {
   Pagination pages;
   ListingHeader header;
   ProcedureStatements procedures;
+  FormText form_text;
+  IncludeListing includes;
 
   // The program itself.
   ErrorHandlers handlers;

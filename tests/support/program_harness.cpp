@@ -64,7 +64,10 @@ int ProgramHarness::Run(const std::string& command_tail) {
   DosFiles files(directory_, ShippedHelpDirectory());
   ToolkitDialogs dialogs(console_);
   Program program(console_, files, dialogs, command_tail);
-  program.on_request_start = [style = indent_style_](Program& p) { p.settings.IndentStyle = style; };
+  program.on_request_start = [style = indent_style_, include = include_listing_](Program& p) {
+    p.settings.IndentStyle = style;
+    if (include) p.settings.IncludeListingOption = kTrue;
+  };
   return program.Run();
 }
 

@@ -35,6 +35,9 @@ class ProgramHarness {
   // The indentation style every request of the next runs uses (0 P, 1 S,
   // 2 H, 3 B, 4 F), as the main form would set it.
   void SetIndentStyle(int style) { indent_style_ = style; }
+  // The include-listing option ("$") of every request of the next runs, as
+  // the main form's Other Options would set it.
+  void SetIncludeListing(bool on) { include_listing_ = on; }
 
   // Dialog records of the given kind, in order.
   std::vector<DialogRecord> Dialogs(DialogRecord::Kind kind = DialogRecord::Kind::MessageBox) const;
@@ -45,6 +48,7 @@ class ProgramHarness {
   std::filesystem::path directory_;
   VirtualConsole console_;
   int indent_style_ = 0;
+  bool include_listing_ = false;
 };
 
 // The help screens shipped with the program.
