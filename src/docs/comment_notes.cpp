@@ -48,17 +48,27 @@ LabelFamily FamilyOf(int statement_class) {
   }
 }
 
-bool IsOldLabel(const std::string& comment, const std::string& mark, LabelFamily family) {
-  char open = 0;
-  char close = 0;
+// The brackets of a family's block labels: "'(3)", "'{12}", ...
+struct LabelBrackets {
+  char open;
+  char close;
+};
+
+LabelBrackets BracketsOf(LabelFamily family) {
   switch (family) {
-    case LabelFamily::Do: open = '{', close = '}'; break;
-    case LabelFamily::If: open = '(', close = ')'; break;
-    case LabelFamily::Begin: open = '<', close = '>'; break;
-    case LabelFamily::Select: open = '[', close = ']'; break;
-    case LabelFamily::None: return false;
+    case LabelFamily::Do: return {'{', '}'};
+    case LabelFamily::If: return {'(', ')'};
+    case LabelFamily::Begin: return {'<', '>'};
+    case LabelFamily::Select: return {'[', ']'};
+    case LabelFamily::None: break;
   }
-  return comment.starts_with(mark + open) && comment.find(close) != std::string::npos;
+  return {0, 0};
+}
+
+bool IsOldLabel(const std::string& comment, const std::string& mark, LabelFamily family) {
+  if (family == LabelFamily::None) return false;
+  const LabelBrackets brackets = BracketsOf(family);
+  return comment.starts_with(mark + brackets.open) && comment.find(brackets.close) != std::string::npos;
 }
 
 }  // namespace
