@@ -224,9 +224,11 @@ void StatementEngine::DocumentStatement() {
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
   if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning("CASE/EXIT DO");
+  // A control block is fitted on its page before the statement is split,
+  // so that the blank line before it does not fall between its pieces.
+  if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
   if (!IsProcedureHeader(cls)) split_ = seams_.SplitLongStatement(statement_);
   if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) text = TrimLeft(text);
-  if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
 
   BlockLabels::Statement labelled;
   labelled.statement_class = cls;
@@ -272,6 +274,8 @@ void StatementEngine::ProcedureHeaderSteps() {
     if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak("auto");
   }
   seams_.TakeTrailingComment(statement_);
+  // The routines-only display shows the header as it was, not its last piece.
+  routine_header_ = text;
   if (!Contains(text, texts_.CommentMark)) split_ = seams_.SplitLongStatement(statement_);
   seams_.ExtractProcedureName(text, cls, state_.ProcedureName);
 }
@@ -295,7 +299,9 @@ void StatementEngine::AssembleAndWrite() {
   layout.class_steps = !split_;
   layout.indent_columns = settings_.IndentColumns;
   layout.indent_style = settings_.IndentStyle;
-  layout.leading_spaces = state_.LeadingSpaces;
+  // The last piece of a split statement stands where the splitter put it,
+  // not at the indentation found for the whole statement.
+  layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
   OutputLine out = AssembleOutputLine(text, run_.ContinuationPrefix, layout);
 
   state_.LastCharacter = out.line.back();
@@ -322,7 +328,7 @@ void StatementEngine::EndOfStatement(bool box_line) {
     state_.IndentLevel = 1;
     state_.InProcedures = true;
     run_.HoldingComments = 0;
-    if (settings_.EchoRoutinesOnly != kFalse) seams_.EchoRoutineHeader(statement_.StatementText);
+    if (settings_.EchoRoutinesOnly != kFalse) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
   }
   if (state_.IndentLevel < 0) state_.LabelExtra = 0;
   state_.PreviousWasBoxLine = box_line;

@@ -96,6 +96,7 @@ class StatementEngine {
   std::string classified_code_;  // upper case, "" when not classified
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
+  std::string routine_header_;    // a procedure header before it was split
 };
 
 }  // namespace qor

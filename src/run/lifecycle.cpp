@@ -38,6 +38,7 @@ void Lifecycle::RebuildRecords() {
   state.ContinuationPrefix.clear();
   state.MainModuleOpen = 1;
   state.BatchMode = 0;
+  p.procedures.Reinitialise();
   // A batch file left open by a request that went back to start-up would
   // keep the next batch file from being opened.
   p.files.Close(BatchRequests::kBatchChannel);

@@ -95,9 +95,13 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
         pass.PreviousStatement.ends_with('_')) {
       p.dialogs.Message("Illegal continuation characters found for VBWIN");
       p.help.ShowHelpScreen("vbx00000");
+      // A view chosen by the user stays the user's; one set here ends with
+      // this request.
+      if (p.state.ViewOnly == kFalse) p.request_loop.ViewOnlyForThisRequest();
       p.state.ViewOnly = kTrue;
-      p.request_loop.ViewOnlyForThisRequest();
       p.echo_screen.ShowEchoScreen();
+      // Once for each continued statement, however many own lines follow it.
+      pass.PreviousStatement.clear();
     }
     pass.StatementCounter += 1;
     if (pass.StatementCounter == -32767) CheckEmbeddedRequest();

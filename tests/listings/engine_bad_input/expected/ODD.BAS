@@ -32,6 +32,7 @@ WEND
  PRINT "unclosed" " ' but this is
  PRINT	A;	B ' tabs inside code
  n\x82me\xA0 = "caf\xE9"    ' \xE9t\xE9
+
 SUB Lost
 '<>:~~~~ÿNesting Error Found on PAGE 1 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 '<>:ÿNesting Error Found on PAGE 1                                     ~

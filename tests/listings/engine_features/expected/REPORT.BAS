@@ -33,6 +33,10 @@ Start:
 '*NOTE: Terminal colon removed from the next statement.
     CLOSE
     END IF
+'----------------------------------------------------------------------~
+'Questionable line follows (due to terminal colon)~
+'X = 1: Y = 2:~
+'-------------------- Re-formating again will remove these border lines ~
 
 '-----------~
 X = 1: Y = 2:
