@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +173,42 @@ TEST_F(IncludeRun, PagesBreakInsideALongModuleAsOftenAsItNeeds) {
   // 55 lines.
   EXPECT_LE(most_on_a_page, 53);
   EXPECT_EQ(std::count_if(body.begin(), body.end(), [](const std::string& l) { return l.starts_with("'|X"); }), 150);
+}
+
+TEST(IncludeListingOfARealProgram, IsItsListingWithTheModulesAddedAndTheSourceKept) {
+  const std::filesystem::path corpus = std::filesystem::path(QOR_CORPUS_DIR) / "02-PAINT5.BAS";
+  if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "corpus not present";
+  std::ifstream in(corpus, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  ProgramHarness include_run;
+  include_run.SetIncludeListing(true);
+  include_run.WriteFile("PAINT5.BAS", bytes.str());
+  include_run.Run("PAINT5.BAS 2 /Z");
+  ProgramHarness plain_run;
+  plain_run.WriteFile("PAINT5.BAS", bytes.str());
+  plain_run.Run("PAINT5.BAS 2 /Z");
+
+  EXPECT_EQ(include_run.ReadFile("PAINT5.BAS"), bytes.str());
+  // The lines of a listing without their blanks, the program's remarks and
+  // the lines of included modules aside.
+  auto texts = [](const std::string& listing) {
+    Lines found;
+    for (const std::string& line : SplitLines(listing)) {
+      std::string text;
+      for (char c : line)
+        if (c != ' ') text += c;
+      if (text.empty() || text.starts_with("'|") || (text.starts_with('\'') && text.ends_with('~'))) continue;
+      found.push_back(text);
+    }
+    return found;
+  };
+  const std::string listing = include_run.ReadFile("PAINT5.CLD");
+  const Lines plain = texts(plain_run.FormattedListing("PAINT5.BAS"));
+  ASSERT_GT(plain.size(), 100u);
+  EXPECT_EQ(texts(listing), plain);
+  const Lines lines = SplitLines(listing);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), NotAvailable("MOUSE.BI")), lines.end());
 }
 
 TEST(IncludeListingOption, WithoutItAMetacommandIsAnOrdinaryComment) {
