@@ -1,0 +1,33 @@
+'----------------------------------------------------------------------------~
+'                                                                            ~
+' QORBASIC - BASIC Listing Formatterý Utility                                ~
+'            Version 1.78  6-28-1993  (the QORBASIC developers)              ~
+'                                                                            ~
+'   Filename      : DROP.BAS                                                 ~
+'                                                                            ~
+'   Fomatting Date: 12-22-2026    Time: 12:00:00                             ~
+'   (This Date is NOT the Date of the Listing, But the Formating)            ~
+'                                                                            ~
+'-----------{ Last Indentation and Options Specified - 3 /Z `0 }-------------~
+   FOR I = 1 TO 3
+      IF I > 1 THEN
+         IF I > 2 THEN
+            PRINT "deep"
+ '\ start of a region that stands further left
+ PRINT "dropped"
+ X = I * 2
+            '\ end of the region
+            PRINT "back"
+            END IF
+         END IF
+      NEXT I
+
+SUB Later
+  '\ a region the header ends
+  PRINT 1
+  END SUB
+
+SUB Last
+   PRINT 2
+   END SUB
+
