@@ -2,6 +2,8 @@
 //   case.txt       request=<command tail>   (e.g. request=DEMO.BAS 2 /D)
 //                  style=<0..4>             optional indentation style
 //                  keys=<bytes>             optional answers for message boxes
+//                  rerun_keys=<bytes>       answers when the result is formatted
+//                                           again (default: the same as keys)
 //                  stable=yes|pass3         formatting the result again gives
 //                                           the same listing (yes, the default),
 //                                           or does so from the third pass on
@@ -40,6 +42,8 @@ struct ListingCase {
   std::string request;
   int style = 0;
   std::string keys;
+  std::string rerun_keys;
+  bool has_rerun_keys = false;
   std::string stable = "yes";
 };
 
@@ -63,6 +67,10 @@ std::vector<ListingCase> LoadCases() {
       if (key == "request") c.request = value;
       if (key == "style") c.style = std::stoi(value);
       if (key == "keys") c.keys = value;
+      if (key == "rerun_keys") {
+        c.rerun_keys = value;
+        c.has_rerun_keys = true;
+      }
       if (key == "stable") c.stable = value;
     }
     cases.push_back(c);
@@ -79,16 +87,16 @@ std::string SourceName(const std::string& request) {
   return word;
 }
 
-void RunCase(ProgramHarness& run, const ListingCase& c) {
+void RunCase(ProgramHarness& run, const ListingCase& c, const std::string& keys) {
   run.SetIndentStyle(c.style);
-  for (char key : c.keys) run.Console().PushPromptKey(Key::Char(static_cast<unsigned char>(key)));
+  for (char key : keys) run.Console().PushPromptKey(Key::Char(static_cast<unsigned char>(key)));
   run.Run(c.request);
 }
 
 std::string Reformat(const ListingCase& c, const std::string& listing) {
   ProgramHarness again;
   again.WriteFile(SourceName(c.request), listing);
-  RunCase(again, c);
+  RunCase(again, c, c.has_rerun_keys ? c.rerun_keys : c.keys);
   return again.FormattedListing(SourceName(c.request));
 }
 
@@ -102,7 +110,7 @@ TEST_P(ListingCases, FormatAsExpectedAndStayStable) {
     std::string name = entry.path().filename().string();
     if (entry.is_regular_file() && name != "case.txt") run.WriteFile(name, ReadBytes(entry.path()));
   }
-  RunCase(run, c);
+  RunCase(run, c, c.keys);
   const std::string source = SourceName(c.request);
   const std::string first = run.FormattedListing(source);
 
