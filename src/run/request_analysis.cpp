@@ -3,6 +3,7 @@
 #include "common/basic_text.h"
 #include "common/control_flow.h"
 #include "options/language_suffix.h"
+#include "engine/binary_detection.h"
 #include "run/program.h"
 
 namespace qor {
@@ -23,12 +24,6 @@ bool EndsInBat(const std::string& text) { return Right(Trim(text), 4) == ".BAT";
 std::string WithoutLeadingBlanksAndTabs(const std::string& text) {
   std::size_t start = text.find_first_not_of(" \t");
   return start == std::string::npos ? std::string() : text.substr(start);
-}
-
-// An executable or an object file starts with one of these.
-bool LooksBinary(const std::string& first_line) {
-  return (!first_line.empty() && static_cast<unsigned char>(first_line[0]) == 128) ||
-         first_line.starts_with("MZ");
 }
 }  // namespace
 
@@ -160,7 +155,7 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
   Program& p = program_;
   const std::string& name = p.texts.ProgramName;
   // The name alone can tell an executable or an object file.
-  if (Contains(file_name, ".EXE") || Contains(file_name, ".COM") || Contains(file_name, ".OBJ")) {
+  if (HasBinaryFileExtension(file_name)) {
     ReportBinaryInlineFile(file_name);
     return "";
   }
@@ -178,7 +173,7 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
       failed = true;
       break;
     }
-    if (first && LooksBinary(text)) {
+    if (first && BeginsLikeExecutable(text)) {
       p.files.Close(channel);
       ReportBinaryInlineFile(file_name);
       return "";
