@@ -1,4 +1,5 @@
 #include "docs/comment_held_lines.h"
+#include "common/screen_colours.h"
 
 #include <array>
 
@@ -7,8 +8,9 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
-constexpr int kGreen = 2;
 
 std::string_view AfterIndentation(std::string_view text) {
   std::size_t start = 0;

@@ -1,4 +1,5 @@
 #include "docs/comment_notes.h"
+#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
 #include "docs/comment_held_lines.h"
@@ -8,13 +9,10 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
 
-constexpr int kGrey = 7;
-constexpr int kGreen = 2;
-constexpr int kLightRed = 12;
-constexpr int kYellow = 14;
-constexpr int kBlinkingWhite = 31;
 constexpr int kCountdownSeconds = 10;
 
 // The block statements whose trailing comment moves below them, by the

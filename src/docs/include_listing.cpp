@@ -1,4 +1,5 @@
 #include "docs/include_listing.h"
+#include "common/screen_colours.h"
 
 #include <filesystem>
 
@@ -10,13 +11,10 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
 
-constexpr int kBrightWhite = 15;
-constexpr int kGreen = 2;
-constexpr int kLightRed = 12;
-constexpr int kGrey = 7;
-constexpr int kBlack = 0;
 constexpr int kLineWidth = 80;
 // A module that is no listing is refused like a file that cannot be opened.
 constexpr int kNotAListing = -1;

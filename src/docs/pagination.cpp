@@ -1,4 +1,5 @@
 #include "docs/pagination.h"
+#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
 #include "docs/comment_held_lines.h"
@@ -6,12 +7,10 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
 
-constexpr int kDarkGrey = 8;
-constexpr int kGreen = 2;
-constexpr int kGrey = 7;
-constexpr int kBlack = 0;
 
 // The statements a new page is best started before: those that open a
 // block or a declaration, or call a routine.

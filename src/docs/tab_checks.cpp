@@ -1,11 +1,13 @@
 #include "docs/tab_checks.h"
+#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
-constexpr int kLightRed = 12;
 
 void ShowTabQuestion(const std::string& statement, std::size_t position, Console& console) {
   console.SetForeground(kLightRed);

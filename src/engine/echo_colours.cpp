@@ -1,4 +1,5 @@
 #include "engine/echo_colours.h"
+#include "common/screen_colours.h"
 
 #include <algorithm>
 
@@ -7,14 +8,10 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
 
-constexpr int kGrey = 7;
-constexpr int kGreen = 2;
-constexpr int kBrown = 6;
-constexpr int kLightCyan = 11;
-constexpr int kMagenta = 13;
-constexpr int kYellow = 14;
 constexpr std::size_t kScreenWidth = 80;
 
 std::vector<EchoSpan> Whole(std::string_view line, int foreground) {
@@ -32,7 +29,7 @@ bool IsSectionComment(std::string_view bare) {
 std::vector<EchoSpan> StatementLineColours(std::string_view line, bool continues_previous,
                                            std::size_t label_length) {
   if (line.ends_with('~')) return Whole(line, kYellow);
-  if (continues_previous || line.ends_with('_') || line.size() > kScreenWidth) return Whole(line, kMagenta);
+  if (continues_previous || line.ends_with('_') || line.size() > kScreenWidth) return Whole(line, kLightMagenta);
   const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
   const std::string_view bare = line.substr(indent);
   if (IsCommentLineText(bare)) return Whole(line, IsSectionComment(bare) ? kBrown : kGreen);

@@ -1,13 +1,13 @@
 #include "engine/letter_case.h"
+#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
-constexpr int kGrey = 7;
-constexpr int kBrightWhite = 15;
-constexpr int kYellow = 14;
 
 char LowerLetter(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 bool IsWordDelimiter(char ch) { return std::string_view(" ()%$#!&").find(ch) != std::string_view::npos; }

@@ -1,4 +1,5 @@
 #include "engine/procedure_statements.h"
+#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
 #include "engine/indentation.h"
@@ -10,10 +11,11 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
 
 // The lines of a split statement are echoed in magenta.
-constexpr int kMagenta = 13;
 // In front of every piece after the first.
 constexpr std::string_view kContinuationPrefix = "  ";
 
@@ -85,7 +87,7 @@ void ProcedureStatements::WriteFirstPiece(const ClassifiedStatement& statement, 
 
 void ProcedureStatements::WritePiece(const std::string& line) {
   LineEcho echo;
-  echo.spans.push_back(EchoSpan{line.size(), kMagenta, false});
+  echo.spans.push_back(EchoSpan{line.size(), kLightMagenta, false});
   writer_.WriteOutputLine(line, echo);
   pass_.PreviousOutputLine = line;
   // The statement's own line continues this one (its prefix and echo).

@@ -1,4 +1,5 @@
 #include "engine/statement_engine.h"
+#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
 #include "engine/echo_colours.h"
@@ -9,9 +10,10 @@
 
 namespace qor {
 
+using namespace colour;
+
 namespace {
 
-constexpr int kYellow = 14;
 // A block label goes only on a line shorter than this.
 constexpr std::size_t kLabelLineLimit = 70;
 
