@@ -47,6 +47,9 @@ struct ListingCase {
   std::string stable = "yes";
 };
 
+// Names a case in test output.
+void PrintTo(const ListingCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<ListingCase> LoadCases() {
   std::vector<ListingCase> cases;
   fs::path root(QOR_LISTINGS_DIR);
