@@ -120,7 +120,9 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   }
   ProcessStatement();
   pass.PreviousStatement = pass.StatementText;
-  return source_at_end_ ? CycleResult::SourceExhausted : CycleResult::Continue;
+  // The pass ends with the cycle that took the last line; no empty cycle
+  // follows it.
+  return source_at_end_ || p.files.AtEnd(kSourceChannel) ? CycleResult::SourceExhausted : CycleResult::Continue;
 }
 
 void PassDriver::PrepareStatement() {

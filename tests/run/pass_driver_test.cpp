@@ -185,5 +185,51 @@ TEST_F(EmbeddedRequest, AFirstLineWithoutARecordedRequestChangesNothing) {
   EXPECT_EQ(request_echo, "QORBASIC X.BAS 2");
 }
 
+// The continuation check of Visual Basic for Windows text looks at the
+// statement of the cycle before; the pass ends with the cycle that took the
+// last line, so a continued last line has no cycle after it to complain in.
+struct ContinuationCase {
+  const char* name;
+  int language_index;
+  std::string source;
+  int messages;
+};
+
+class ContinuationCheck : public ::testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(ContinuationCheck, ComplainsOnceAfterEachContinuedStatement) {
+  const ContinuationCase& row = GetParam();
+  ProgramHarness harness;
+  harness.WriteFile("X.BAS", row.source);
+  DosFiles files(harness.Directory(), testing::ShippedHelpDirectory());
+  ToolkitDialogs presenter(harness.Console());
+  Program program(harness.Console(), files, presenter, "");
+  program.pass.FileSpec = "X.BAS";
+  program.pass.FileSpecCopy = "X.BAS";
+  program.pass.BaseFileSpec = "X";
+  program.settings.OptionString = "/Z";
+  program.state.LanguageIndex = row.language_index;
+  try {
+    program.pass_driver.RunPass();
+  } catch (const EndProgram&) {
+  } catch (const NextRequestCycle&) {
+  }
+  int shown = 0;
+  for (const DialogRecord& box : harness.Dialogs()) {
+    if (box.text == "Illegal continuation characters found for VBWIN") ++shown;
+  }
+  EXPECT_EQ(shown, row.messages);
+  EXPECT_EQ(program.state.ViewOnly != 0, row.messages > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pass, ContinuationCheck,
+    ::testing::Values(
+        ContinuationCase{"ContinuedStatement", 4, "X = 1 + _\r\n  2\r\nPRINT X\r\n", 1},
+        ContinuationCase{"VersionTwo", 7, "X = 1 + _\r\n  2\r\n", 1},
+        ContinuationCase{"ContinuedLastLine", 4, "PRINT 1\r\nX = 1 + _\r\n", 0},
+        ContinuationCase{"OtherDialect", 2, "X = 1 + _\r\n  2\r\n", 0}),
+    [](const ::testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qor
