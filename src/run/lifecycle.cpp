@@ -107,7 +107,7 @@ void Lifecycle::ShowTitleScreen(int mode) {
     c.Print("SPACEBAR to Hold");
     c.SetColor(14, 0);
     c.Print("....");
-    c.SetColor(7, 0);
+    // The seconds count down in the yellow of the prompt.
     p.waits.CountdownPrompt(24, 73, 5);
   } else if (mode == 3) {
     c.Locate(24, 38);
@@ -117,7 +117,6 @@ void Lifecycle::ShowTitleScreen(int mode) {
     c.Print("CLS");
     c.SetColor(14, 0);
     c.Print(" to Clear Screen");
-    c.SetColor(7, 0);
     p.waits.CountdownPrompt(24, 73, 2);
     c.Locate(22, 1);
   }

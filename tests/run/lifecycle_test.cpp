@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/dos_files.h"
+#include "run/program.h"
 #include "support/program_harness.h"
+#include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
@@ -98,6 +101,20 @@ TEST(Pass, EscDuringThePassAbortsAndDeletesTheWorkFile) {
   EXPECT_FALSE(run.Exists("X.@$@"));
   EXPECT_EQ(run.ReadFile("X.BAS"), source);
   EXPECT_EQ(status, 1);
+}
+
+TEST(StartUp, TheTitleScreenCountdownsShowInTheYellowOfTheirPrompt) {
+  ProgramHarness harness;
+  DosFiles files(harness.Directory(), testing::ShippedHelpDirectory());
+  ToolkitDialogs presenter(harness.Console());
+  Program program(harness.Console(), files, presenter, "");
+  for (int mode : {1, 3}) {
+    program.lifecycle.ShowTitleScreen(mode);
+    VirtualConsole& console = harness.Console();
+    EXPECT_EQ(console.RowText(24).substr(72, 5), "[ 0 ]") << "mode " << mode;
+    EXPECT_EQ(console.CellAt(24, 73).attribute, MakeAttribute(14, 0)) << "mode " << mode;
+    EXPECT_EQ(console.CellAt(24, 75).attribute, MakeAttribute(14, 0)) << "mode " << mode;
+  }
 }
 
 }  // namespace
