@@ -123,6 +123,8 @@ EchoScreen::PollResult EchoScreen::PollKeyboard() {
 
 bool EchoScreen::AskAbort() {
   int answer = dialogs_.Message("Abort Processing ?", kMessageYesNo, "Operator Interrupt");
+  // The Esc of the pause has had its answer: the next poll does not ask again.
+  echo_.AbortRequested = false;
   ShowEchoScreen();
   return answer == kAnswerYes;
 }

@@ -81,6 +81,19 @@ TEST_F(EchoScreenTest, EscDuringThePauseIsActedOnAtTheNextPoll) {
   EXPECT_NE(console.RowText(22).find("Press Spacebar"), std::string::npos) << "the screen is redrawn";
 }
 
+TEST_F(EchoScreenTest, AnEscAnsweredRightAfterThePauseIsNotAskedAgainAtThePoll) {
+  screen.ShowEchoScreen();
+  console.PushKey(Key::Of(KeyKind::Escape));
+  screen.EchoPause();
+  ASSERT_TRUE(echo.AbortRequested);
+  // The statement processor asks at once; No goes on with the pass.
+  console.PushPromptKey(Key::AltOf('N'));
+  EXPECT_FALSE(screen.AskAbort());
+  console.PushPromptKey(Key::AltOf('N'));
+  EXPECT_EQ(screen.PollKeyboard(), EchoScreen::PollResult::Continue);
+  EXPECT_EQ(console.Transcript().size(), 1u) << "one question for one Esc";
+}
+
 }  // namespace
 }  // namespace qor
 
