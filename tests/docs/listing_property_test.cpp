@@ -157,6 +157,9 @@ struct PropertyCase {
   std::string options;    // the option word of the request
   int style = 0;
   std::string keys;
+  // The answers for the later passes (a listing case's rerun_keys).
+  std::string rerun_keys;
+  bool has_rerun_keys = false;
   // "pass3": a listing case that says its second pass may still change.
   std::string stable = "yes";
 };
@@ -169,10 +172,11 @@ struct PassResult {
   std::string listing;
 };
 
-PassResult FormatOnce(const PropertyCase& c, const std::string& bytes) {
+PassResult FormatOnce(const PropertyCase& c, const std::string& bytes, bool later_pass = false) {
   ProgramHarness run;
   run.SetIndentStyle(c.style);
-  for (char key : c.keys) run.Console().PushPromptKey(Key::Char(static_cast<unsigned char>(key)));
+  const std::string& keys = later_pass && c.has_rerun_keys ? c.rerun_keys : c.keys;
+  for (char key : keys) run.Console().PushPromptKey(Key::Char(static_cast<unsigned char>(key)));
   run.WriteFile(c.file_name, bytes);
   run.Run(c.request);
   long long dot = FileNameDot(c.file_name);
@@ -239,6 +243,10 @@ std::vector<PropertyCase> LoadListingCaseSources() {
       if (key == "request") c.request = value;
       if (key == "style") c.style = std::stoi(value);
       if (key == "keys") c.keys = value;
+      if (key == "rerun_keys") {
+        c.rerun_keys = value;
+        c.has_rerun_keys = true;
+      }
       if (key == "stable") c.stable = value;
     }
     std::string word = Trim(c.request.substr(0, c.request.find_first_of(" ,")));
@@ -281,6 +289,9 @@ std::map<std::string, int> StatementKeys(const std::vector<std::string>& lines) 
 // source.
 void ExpectNothingLostOrDoubled(const std::string& source, const std::string& listing, const std::string& options) {
   const bool trailing_comments_kept = !Contains(options, "U");
+  // Under /L the listing holds the source lowered outside its literals.
+  const bool lowered = Contains(options, "L");
+  auto comparable = [lowered](std::string text) { return lowered ? LowerCase(text) : text; };
   std::vector<std::string> listing_lines;
   std::string joined;  // the code and comment text of the listing, without blanks
   for (const std::string& line : DosLines(listing)) {
@@ -293,7 +304,7 @@ void ExpectNothingLostOrDoubled(const std::string& source, const std::string& li
     } else {
       text += "\n";
     }
-    joined += text;
+    joined += comparable(text);
   }
   std::vector<std::string> source_lines;
   std::vector<std::string> lost;
@@ -303,7 +314,7 @@ void ExpectNothingLostOrDoubled(const std::string& source, const std::string& li
     const LineParts parts = Split(line);
     const std::string comment = trailing_comments_kept ? WithoutWhitespace(parts.comment) : "";
     for (const std::string& part : {CodeKey(parts.code), comment}) {
-      if (!part.empty() && !Contains(joined, part)) {
+      if (!part.empty() && !Contains(joined, comparable(part))) {
         lost.push_back(line);
         break;
       }
@@ -342,9 +353,9 @@ void CheckProperty(const PropertyCase& c) {
     EXPECT_EQ(first.listing, c.source) << "a refused source was changed";
     GTEST_SKIP() << c.name << ": the program did not format this source (refused as binary)";
   }
-  const PassResult second = FormatOnce(c, first.listing);
+  const PassResult second = FormatOnce(c, first.listing, true);
   ASSERT_TRUE(second.formatted) << "the program's own listing was not formatted again";
-  const PassResult third = FormatOnce(c, second.listing);
+  const PassResult third = FormatOnce(c, second.listing, true);
   ASSERT_TRUE(third.formatted);
 
   if (c.stable != "pass3") {
