@@ -43,19 +43,20 @@ bool IsOptionWord(const std::string& word) {
          word.find('.') == std::string::npos;
 }
 
-// The command tail as DOS would have given it: the words joined by blanks,
-// with "/" in the file word turned into "\" so that "/" keeps its meaning as
-// the option mark.
+// The command tail as DOS would have given it: the arguments joined by
+// blanks, with "/" in the file name turned into "\" so that "/" keeps its
+// meaning as the option mark. The file name is the first argument up to its
+// first blank or comma (an argument may hold the whole request).
 std::string CommandTail(int argc, char** argv) {
   std::string tail;
   for (int i = 1; i < argc; ++i) {
-    std::string word = argv[i];
-    if (i == 1 && !IsOptionWord(word)) {
-      for (char& c : word)
-        if (c == '/') c = '\\';
-    }
     if (!tail.empty()) tail += ' ';
-    tail += word;
+    tail += argv[i];
+  }
+  std::string first_word = tail.substr(0, tail.find_first_of(" ,"));
+  if (!IsOptionWord(first_word)) {
+    for (std::size_t at = 0; at < first_word.size(); ++at)
+      if (tail[at] == '/') tail[at] = '\\';
   }
   return tail;
 }

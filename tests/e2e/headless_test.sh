@@ -35,6 +35,13 @@ status=0
 timeout 20 "$binary" X.BAS 2 /DQ </dev/null >/dev/null 2>stderr.txt || status=$?
 [ "$status" -eq 2 ] || fail "a bad option ended with status $status"
 
+# Words separated by commas, the options' slash kept as the option mark.
+printf 'PRINT 4\r\n' > C.BAS
+status=0
+timeout 20 "$binary" C.BAS,2,/Z </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 0 ] || fail "comma-separated request: status $status: $(cat stderr.txt)"
+[ -f C.BAK ] || fail "the comma-separated request was not carried out"
+
 # A path with slashes is a file name, not options.
 mkdir sub
 printf 'PRINT 3\n' > sub/Y.BAS
