@@ -43,6 +43,9 @@ void EchoScreen::ShowEchoScreen() {
 void EchoScreen::EchoLine(std::string_view line) { console_.PrintLine(line); }
 
 void EchoScreen::EchoColouredLine(std::string_view line, const std::vector<EchoSpan>& spans) {
+  // The line's colours are its own: the colour in force before it (yellow
+  // after a documentation line) stays in force after it.
+  const int colour_in_force = console_.Foreground();
   std::size_t at = 0;
   for (const EchoSpan& span : spans) {
     if (at >= line.size()) break;
@@ -54,7 +57,7 @@ void EchoScreen::EchoColouredLine(std::string_view line, const std::vector<EchoS
   // Characters past the last span keep its colour.
   if (at < line.size()) console_.Print(line.substr(at));
   console_.NewLine();
-  console_.SetForeground(7);
+  console_.SetForeground(colour_in_force);
 }
 
 void EchoScreen::Slower() {
