@@ -212,10 +212,11 @@ CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& st
     // procedure header or end) the comment is the user's and stays.
     return undocument ? CommentFate::Drop : CommentFate::Stay;
   }
-  if (IsOldLabel(comment, texts.CommentMark, family)) return CommentFate::Drop;
   // A SELECT or CASE written on one line with its statements: the comment
-  // belongs to the whole line.
+  // belongs to the whole line. Such a statement gets no label, so a comment
+  // in label brackets on it is the user's, not an old label.
   if (family == LabelFamily::Select && Contains(statement.StatementText, ":")) return CommentFate::Stay;
+  if (IsOldLabel(comment, texts.CommentMark, family)) return CommentFate::Drop;
   if (MustStayOnStatement(comment, texts)) return CommentFate::Stay;
   return CommentFate::Move;
 }

@@ -208,6 +208,11 @@ TEST(MovedComment, CommentsThatStayOnTheirStatement) {
   const std::vector<Row> rows = {
       {"select with colon", {"SELECT CASE X: CASE 1 ' one", "END SELECT"}, "/D", "SELECT CASE X: CASE 1", "' one"},
       {"case with colon", {"SELECT CASE X", "CASE 1: PRINT 1 ' one", "END SELECT"}, "/D", "CASE 1: PRINT 1", "' one"},
+      {"case with colon, comment in label brackets",
+       {"SELECT CASE X", "CASE 1: PRINT 1 '[see below]", "END SELECT"},
+       "/D",
+       "CASE 1: PRINT 1",
+       "'[see below]"},
       {"ends with tilde", {"DO ' approx~", "LOOP"}, "/D", "DO", "' approx~"},
       {"a page request", {"DO '# later", "LOOP"}, "/D", "DO", "'# later"},
       {"procedure header", {"SUB A ' draws it", "END SUB"}, "/D", "SUB A", "' draws it"},
