@@ -221,7 +221,9 @@ void StatementEngine::ProcessAndWrite() {
 void StatementEngine::DocumentStatement() {
   std::string& text = statement_.StatementText;
   const int cls = statement_.StatementClass;
-  const bool exit_do = Contains(classified_code_, "EXIT DO");
+  // A REM statement is a comment in any letter case, also where the comment
+  // search missed it ("rem" after the lower-case option, a bare "REM").
+  const bool exit_do = statement_.FirstWord != "REM" && Contains(classified_code_, "EXIT DO");
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
