@@ -28,6 +28,9 @@ struct ClassifiedStatement {
   bool EndsWithColon = false;
   // The classifier ran on this statement (its code part was not empty).
   bool Classified = false;
+  // A keyword statement that ends with ":" and has no trailing comment: it
+  // loses the colon and was classified as it reads without it.
+  bool LosesTerminalColon = false;
 };
 
 }  // namespace qor

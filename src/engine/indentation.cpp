@@ -30,7 +30,9 @@ std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool l
   // code and is classified (as `ClassOther`) rather than dropped.
   if (!statement.CodePart.empty()) {
     classified_code = classifier_.ClassifyStatement(statement);
-    if (label_line_candidate && !IsKeywordClass(statement.StatementClass)) state_.LabelExtra = 1;
+    if (label_line_candidate && !statement.LosesTerminalColon && !IsKeywordClass(statement.StatementClass)) {
+      state_.LabelExtra = 1;
+    }
     const int extra = state_.SelectDepth + state_.LabelExtra;
     text = IndentPad(state_.IndentLevel + extra, columns) + statement.CodePart;
     state_.IndentLevel += statement.IndentEffect;

@@ -161,7 +161,10 @@ std::string StatementClassifier::ClassifyStatement(ClassifiedStatement& statemen
   // A keyword statement loses its terminal colon, so the next pass reads it
   // without one: it is classified as that pass will see it ("IF A THEN:" is
   // a block IF, "END SUB:" an END SUB), and formatting stays stable.
-  if (statement.CommentPart.empty() && upper.ends_with(':') && IsKeywordClass(c.statement_class)) {
+  // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
+  statement.LosesTerminalColon =
+      statement.CommentPart.empty() && upper.ends_with(':') && IsKeywordClass(c.statement_class);
+  if (statement.LosesTerminalColon) {
     upper.pop_back();
     upper = TrimBlanksAndTabs(upper);
     c = ClassifyCode(upper, statement.FirstWord, state_.FormMode);

@@ -125,7 +125,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
 
   // A keyword statement loses its terminal colon. A colon that ends a
   // trailing comment is the comment's and stays.
-  if (IsKeywordClass(cls) && statement_.CommentPart.empty() && text.ends_with(':')) {
+  if (statement_.LosesTerminalColon && text.ends_with(':')) {
     WriteNoteLine(texts_.CommentMark + "*NOTE: Terminal colon removed from the next statement.", kYellow);
     text.pop_back();
     // What stood before the colon is read back trimmed by the next pass.
