@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/toolkit/command_button.h"
+#include "ui/toolkit/dialog_form.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/text_box.h"
@@ -34,13 +35,7 @@ std::string RunInputBox(Console& console, const ColorScheme& scheme, std::string
 
   const int width = kInnerWidth + 2;
   const int height = body_rows + kFrameRows;
-  Form form("InputBox", std::max(0, (console.Rows() - height) / 2),
-            (Console::kColumns - width) / 2, width, height);
-  form.SetCaption(std::string(title));
-  form.SetTitleBar(true);
-  form.SetBorder(true);
-  form.SetScheme(scheme);
-  form.SetColors(scheme.box);
+  DialogForm form("InputBox", console, width, height, title, scheme);
 
   // Inner rows: a blank row, the prompt beside the buttons, a blank row,
   // the edit line.

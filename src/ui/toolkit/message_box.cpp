@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/access_key.h"
 #include "ui/toolkit/command_button.h"
+#include "ui/toolkit/dialog_form.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/text_layout.h"
@@ -79,13 +80,7 @@ int RunMessageBox(Console& console, const ColorScheme& scheme, std::string_view 
   const int text_rows = static_cast<int>(lines.size());
   const int width = text_width + 2 * kSideCells;
   const int height = text_rows + kFrameRows;
-  Form form("MessageBox", std::max(0, (console.Rows() - height) / 2),
-            (Console::kColumns - width) / 2, width, height);
-  form.SetCaption(std::string(title));
-  form.SetTitleBar(true);
-  form.SetBorder(true);
-  form.SetScheme(scheme);
-  form.SetColors(scheme.box);
+  DialogForm form("MessageBox", console, width, height, title, scheme);
 
   // Inner rows: a blank row, the text, a blank row, the buttons.
   form.Add<Label>("Text", 1, kSideCells - 1, text_width, text_rows, JoinLines(lines, "\r\n"));
