@@ -1,10 +1,27 @@
 #include "run/lifecycle.h"
 
+#include <initializer_list>
+
 #include "common/basic_text.h"
 #include "common/control_flow.h"
 #include "run/program.h"
 
 namespace qor {
+
+namespace {
+struct ColouredText {
+  int foreground;
+  const char* text;
+};
+
+// Prints pieces of one line, each in its own colour on black.
+void PrintInColours(Console& console, std::initializer_list<ColouredText> pieces) {
+  for (const ColouredText& piece : pieces) {
+    console.SetColor(piece.foreground, 0);
+    console.Print(piece.text);
+  }
+}
+}  // namespace
 
 void Lifecycle::StartUp() {
   Program& p = program_;
@@ -97,26 +114,13 @@ void Lifecycle::ShowTitleScreen(int mode) {
 
   if (mode == 1) {
     c.Locate(24, 25);
-    c.SetColor(14, 0);
-    c.Print("Press ");
-    c.SetColor(10, 0);
-    c.Print("ENTER to Continue");
-    c.SetColor(14, 0);
-    c.Print(", or ");
-    c.SetColor(12, 0);
-    c.Print("SPACEBAR to Hold");
-    c.SetColor(14, 0);
-    c.Print("....");
+    PrintInColours(c, {{14, "Press "}, {10, "ENTER to Continue"}, {14, ", or "}, {12, "SPACEBAR to Hold"},
+                       {14, "...."}});
     // The seconds count down in the yellow of the prompt.
     p.waits.CountdownPrompt(24, 73, 5);
   } else if (mode == 3) {
     c.Locate(24, 38);
-    c.SetColor(14, 0);
-    c.Print("Enter ");
-    c.SetColor(26, 0);
-    c.Print("CLS");
-    c.SetColor(14, 0);
-    c.Print(" to Clear Screen");
+    PrintInColours(c, {{14, "Enter "}, {26, "CLS"}, {14, " to Clear Screen"}});
     p.waits.CountdownPrompt(24, 73, 2);
     c.Locate(22, 1);
   }
