@@ -48,6 +48,16 @@ std::string TrimBlanksAndTabs(std::string_view text) {
   return std::string(text.substr(start, end - start));
 }
 
+std::string_view AfterIndentation(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+void StripLeadingTabs(std::string& text) {
+  const std::size_t tabs = text.find_first_not_of('\t');
+  text.erase(0, tabs == std::string::npos ? text.size() : tabs);
+}
+
 std::string UpperCase(std::string_view text) {
   std::string result(text);
   for (char& c : result)

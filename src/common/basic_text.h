@@ -19,6 +19,12 @@ std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 // Blanks and tabs on both sides.
 std::string TrimBlanksAndTabs(std::string_view text);
+// The text without its leading blanks and tabs (how the reading filters
+// look at a line, so a tab-indented line of an earlier run is recognised).
+std::string_view AfterIndentation(std::string_view text);
+// Removes tabs from the front of `text` while its first character is a
+// tab; a blank stops it.
+void StripLeadingTabs(std::string& text);
 
 // UCASE$ / LCASE$ on ASCII letters only, as DOS BASIC does.
 std::string UpperCase(std::string_view text);

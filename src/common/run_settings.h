@@ -42,9 +42,6 @@ struct RequestFlags {
   double LinesRead = 0;  // single-precision count in the original
   int PageSectionCount = 0;
   int LinesOnPage = 0;
-  // The two counters of the statement engine that are reset per request.
-  int EngineCounterA = 0;
-  int EngineCounterB = 0;
   // The progress banner of a pass without echo is shown once per request.
   bool ProgressBannerShown = false;
 };

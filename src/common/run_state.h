@@ -65,8 +65,6 @@ struct RunState {
   std::string MessageText;
   // The form's indentation text, kept for recorded inline requests.
   std::string IndentText;
-  // TRUE once the main form has been loaded (unloaded at start-up step 4).
-  bool FormLoaded = false;
   // Exit status bookkeeping: a request that could not be carried out.
   bool RequestFailed = false;
   int RequestsCarriedOut = 0;

@@ -10,15 +10,6 @@ namespace qor {
 
 using namespace colour;
 
-namespace {
-
-std::string_view AfterIndentation(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  return text.substr(start);
-}
-}  // namespace
-
 bool IsHeldCommentLine(std::string_view line, const FixedTexts& texts) {
   const std::string_view bare = AfterIndentation(line);
   const std::string& mark = texts.CommentMark;

@@ -7,6 +7,7 @@
 #include "common/listing_writer.h"
 #include "common/run_settings.h"
 #include "common/run_state.h"
+#include "echo/echo_screen.h"
 #include "echo/waiting.h"
 #include "engine/engine_state.h"
 #include "platform/console.h"
@@ -27,6 +28,7 @@ struct DocsContext {
   Console& console;
   Dialogs& dialogs;
   Waits& waits;
+  EchoScreen& echo_screen;
   DosFiles& files;
   HelpService& help;
 };

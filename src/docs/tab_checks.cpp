@@ -34,11 +34,6 @@ bool AnswerIsYes(Waits& waits) {
 }
 }  // namespace
 
-void StripLeadingTabs(std::string& text) {
-  const std::size_t tabs = text.find_first_not_of('\t');
-  text.erase(0, tabs == std::string::npos ? text.size() : tabs);
-}
-
 void ConfirmTabs(std::string& statement, Console& console, Waits& waits) {
   for (std::size_t at = statement.find('\t'); at != std::string::npos; at = statement.find('\t', at + 1)) {
     ShowTabQuestion(statement, at + 1, console);

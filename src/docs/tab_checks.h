@@ -4,14 +4,11 @@
 // shown to the operator, who decides for each whether it becomes a blank.
 #include <string>
 
+#include "common/basic_text.h"  // StripLeadingTabs
 #include "echo/waiting.h"
 #include "platform/console.h"
 
 namespace qor {
-
-// Removes tabs from the front of `text` while its first character is a
-// tab; a blank stops it.
-void StripLeadingTabs(std::string& text);
 
 // Asks, tab by tab from the left, whether to replace each tab of
 // `statement` by one blank (the statement keeps its length). The question

@@ -42,7 +42,6 @@ void Lifecycle::StartUp() {
 void Lifecycle::RebuildRecords() {
   Program& p = program_;
   RunState& state = p.state;
-  state.FormLoaded = false;
   state.BlockCounters = {};
   state.BlockLabelStacks = {};
   state.HeldCommentLines = {};

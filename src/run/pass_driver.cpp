@@ -5,25 +5,10 @@
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
 #include "engine/letter_case.h"
+#include "options/option_letters.h"
 #include "run/program.h"
 
 namespace qor {
-
-namespace {
-std::string WithoutLeadingTabs(std::string text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == '\t') ++start;
-  return text.substr(start);
-}
-
-// The line without its leading blanks and tabs: the reading filters look
-// past both, so a tab-indented line of an earlier run is recognised too.
-std::string_view AfterIndentation(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  return text.substr(start);
-}
-}  // namespace
 
 void PassDriver::RunPass() {
   Program& p = program_;
@@ -59,7 +44,7 @@ void PassDriver::RunPass() {
     p.handlers.OpenHandler(error);
   }
 
-  p.engine_link.StartPass(Trim(pass.FileSpec));
+  p.engine.StartPass(Trim(pass.FileSpec));
   p.notes.StartPass();
   pass.InlinePosition = static_cast<int>(InStr(p.settings.OptionString, "I"));
   pass.StatementCounter = -32768;
@@ -128,7 +113,8 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
 void PassDriver::PrepareStatement() {
   Program& p = program_;
   PassState& pass = p.pass;
-  pass.StatementText = WithoutLeadingTabs(Trim(pass.SourceLine));
+  pass.StatementText = Trim(pass.SourceLine);
+  StripLeadingTabs(pass.StatementText);
   if (p.settings.StripPageBreaks != kFalse && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
   CheckLiteralsAndTabs();
 }
@@ -154,7 +140,7 @@ void PassDriver::TakeLine() {
       p.handlers.OpenHandler(error);
     }
     std::string& line = pass.SourceLine;
-    if (p.settings.IndentStyle == 4) p.engine_link.MeasureLeadingSpaces(line);
+    if (p.settings.IndentStyle == 4) p.engine.MeasureLeadingSpaces(line);
     p.flags.LinesRead += 1;
     if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
     if (p.settings.EchoAllText == kFalse && p.settings.EchoRoutinesOnly == kFalse) {
@@ -174,9 +160,9 @@ void PassDriver::TakeLine() {
       p.files.Close(kSourceChannel);
       return;
     }
-    line = WithoutLeadingTabs(line);
-    if (p.engine_link.FormMode() && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
-      p.engine_link.EndFormMode();
+    StripLeadingTabs(line);
+    if (p.engine.State().FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
+      p.engine.State().FormMode = false;
       pass.PageNumber = 0;
       PageBreak("new");
     }
@@ -210,8 +196,8 @@ void PassDriver::CheckEmbeddedRequest() {
   Program& p = program_;
   PassState& pass = p.pass;
   RunSettings& settings = p.settings;
-  std::string line = WithoutLeadingTabs(pass.SourceLine);
-  pass.SourceLine = line;
+  StripLeadingTabs(pass.SourceLine);
+  const std::string line = pass.SourceLine;
   pass.EmbeddedRequestFound = 1;
   if (!Contains(line, p.texts.ProgramName) || !Contains(line, "/")) {
     pass.EmbeddedRequestFound = 0;
@@ -230,7 +216,7 @@ void PassDriver::CheckEmbeddedRequest() {
       if (end == 0) end = static_cast<long long>(rest.size()) + 1;
       if (settings.OptionString.empty()) {
         settings.OptionString = "/" + Left(rest, end - 1);
-        p.options_link.ApplyOptionLetters();
+        ApplyOptionLetters(p.settings);
       }
     }
   }
@@ -318,7 +304,7 @@ void PassDriver::ProcessStatement() {
     }
   }
   // The engine pauses after each statement it writes (the echo pause).
-  p.engine_link.ProcessStatement(p.pass.StatementText);
+  p.engine.ProcessStatement(p.pass.StatementText);
 }
 
 void PassDriver::AbortByUser() {
@@ -335,7 +321,7 @@ void PassDriver::EndOfPass() {
   Program& p = program_;
   PassState& pass = p.pass;
   PageBreak("last");
-  p.engine_link.EndPass();
+  p.engine.EndPass();
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
   int close_error = p.files.Close(kWorkChannel);
@@ -385,8 +371,7 @@ void PassDriver::CollectGapComment(std::string& line) { program_.notes.CollectGa
 
 void PassDriver::CheckLiteralsAndTabs() {
   Program& p = program_;
-  StripLeadingTabs(p.pass.StatementText);
-  if (!p.engine_link.FormMode()) ConfirmTabs(p.pass.StatementText, p.console, p.waits);
+  if (!p.engine.State().FormMode) ConfirmTabs(p.pass.StatementText, p.console, p.waits);
 }
 
 void PassDriver::LowerCaseStatement() {

@@ -27,10 +27,8 @@
 #include "run/batch_requests.h"
 #include "run/command_files.h"
 #include "run/documentation_seams.h"
-#include "run/engine_link.h"
 #include "run/error_handlers.h"
 #include "run/lifecycle.h"
-#include "run/options_link.h"
 #include "run/output_commit.h"
 #include "run/pass_driver.h"
 #include "run/request_analysis.h"
@@ -92,8 +90,6 @@ class Program {
   // The program itself.
   ErrorHandlers handlers;
   CommandFiles command_files;
-  EngineLink engine_link;
-  OptionsLink options_link;
   RequestAnalysis analysis;
   BatchRequests batch;
   OutputCommit commit;

@@ -4,6 +4,7 @@
 #include "common/control_flow.h"
 #include "options/language_suffix.h"
 #include "engine/binary_detection.h"
+#include "options/option_check.h"
 #include "run/program.h"
 
 namespace qor {
@@ -20,11 +21,6 @@ int WordCount(std::string text) {
 std::string FirstWord(std::string text) { return RequestAnalysis::NextWord(text); }
 
 bool EndsInBat(const std::string& text) { return Right(Trim(text), 4) == ".BAT"; }
-
-std::string WithoutLeadingBlanksAndTabs(const std::string& text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
 }  // namespace
 
 std::string RequestAnalysis::NextWord(std::string& text) {
@@ -123,7 +119,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
     WarnOptionSlash(options);
     options = "/" + options;
   }
-  p.options_link.ValidateOptions();
+  ValidateOptions(p.settings.OptionString, OptionCheckMode::System, p.dialogs, p.console);
   if (options == "/I") RecordInlineOnly();
   return Outcome::RunPass;
 }
@@ -194,7 +190,7 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
     }
     // The programming environment writes its DECLARE lines at the top of a
     // file, above the recorded request.
-    if (!UpperCase(WithoutLeadingBlanksAndTabs(text)).starts_with("DECLARE")) break;
+    if (!UpperCase(AfterIndentation(text)).starts_with("DECLARE")) break;
   }
   p.files.Close(channel);
   if (failed) {

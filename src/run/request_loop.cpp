@@ -5,6 +5,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "options/option_letters.h"
 #include "run/program.h"
 
 namespace qor {
@@ -33,7 +34,6 @@ void RequestLoop::Run() {
 void RequestLoop::Cycle() {
   Program& p = program_;
   RunState& state = p.state;
-  state.FormLoaded = false;
   if (view_only_for_request_) {
     state.ViewOnly = kFalse;
     view_only_for_request_ = false;
@@ -58,7 +58,7 @@ void RequestLoop::Cycle() {
     case RequestAnalysis::Outcome::RunPass:
       break;
   }
-  p.options_link.ApplyOptionLetters();
+  ApplyOptionLetters(p.settings);
   p.pass_driver.RunPass();
   if (!state.RequestFailed) ++state.RequestsCarriedOut;
 
