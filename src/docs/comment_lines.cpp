@@ -1,6 +1,7 @@
 #include "docs/comment_lines.h"
 
 #include "common/basic_text.h"
+#include "docs/listing_echo.h"
 
 namespace qor {
 
@@ -63,7 +64,7 @@ void WriteRemovalBorder(DocsContext& context) {
   const std::string border = RemovalBorder(context.texts);
   context.writer.WriteDirect(border);
   context.flags.LinesOnPage += 1;
-  if (context.settings.EchoAllText != kFalse) context.console.PrintLine(border);
+  if (ListingEchoed(context)) context.console.PrintLine(border);
 }
 
 void WriteColouredLine(DocsContext& context, std::string_view line, int foreground) {

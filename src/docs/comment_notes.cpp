@@ -4,6 +4,7 @@
 #include "common/basic_text.h"
 #include "docs/comment_held_lines.h"
 #include "docs/comment_lines.h"
+#include "docs/listing_echo.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -75,8 +76,6 @@ CommentNotes::CommentNotes(DocsContext& context)
     : context_(context),
       echo_(context.console, context.texts, context.state, context.request, context.echo, context.flags,
             context.dialogs, context.waits) {}
-
-bool CommentNotes::ListingEchoed() const { return context_.settings.EchoAllText != kFalse; }
 
 void CommentNotes::StartPass() {
   // Lines held by a pass that did not reach its end belong to a listing
@@ -151,7 +150,7 @@ void CommentNotes::QuestionableColonNote(const std::string& statement) {
   // it again while the line still ends so.
   writer.WriteOutputLine(texts.CommentMark + statement + "~");
   WriteRemovalBorder(context_);
-  if (ListingEchoed()) {
+  if (ListingEchoed(context_)) {
     context_.console.Print("...Wait...");
     context_.waits.CountdownPrompt(0, 0, kCountdownSeconds);
     context_.console.NewLine();
@@ -259,7 +258,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   writer.WriteDirect(note);
   writer.WriteDirect(moved_comment_ + "~");
   context_.flags.LinesOnPage += 3;
-  if (!ListingEchoed()) return;
+  if (!ListingEchoed(context_)) return;
 
   Console& console = context_.console;
   console.SetForeground(kLightRed);

@@ -56,7 +56,6 @@ class CommentNotes {
   CommentFate DecideFate(const ClassifiedStatement& statement, const std::string& code,
                          const std::string& comment) const;
   void AnnounceMovedComment(const std::string& statement_text);
-  bool ListingEchoed() const;
 
   DocsContext& context_;
   // Shows the gap comments at the pace of the echo.

@@ -1,6 +1,7 @@
 #include "docs/nesting_analysis.h"
 
 #include "common/basic_text.h"
+#include "docs/listing_echo.h"
 #include "docs/nesting_report.h"
 
 namespace qor {
@@ -13,8 +14,6 @@ constexpr int kConstraintCountdownSeconds = 4;
 // The "Wait...." notice clears its screen line up to this column.
 constexpr int kNoticeEndColumn = 78;
 }  // namespace
-
-bool NestingAnalysis::ListingEchoed() const { return context_.settings.EchoAllText != 0; }
 
 void NestingAnalysis::OpenBlock(int statement_class) {
   if (nesting_terminated_) return;
@@ -49,7 +48,7 @@ void NestingAnalysis::WriteReport(const std::string& expected, const std::string
 
 void NestingAnalysis::SignalMismatch(const std::string& report_line) {
   Console& console = context_.console;
-  if (!ListingEchoed()) {
+  if (!ListingEchoed(context_)) {
     console.PrintLine(report_line);
     return;
   }
@@ -69,7 +68,7 @@ void NestingAnalysis::CheckProcedureLevel(int indent_level) {
   if (indent_level == 0) return;
   Console& console = context_.console;
   console.PrintLine("Level not zero when expected [" + PrintNumber(indent_level) + "]");
-  if (ListingEchoed()) {
+  if (ListingEchoed(context_)) {
     context_.waits.WaitForKey();
   } else {
     console.Bell();
@@ -85,7 +84,7 @@ void NestingAnalysis::ConstraintWarning(const std::string& text) {
   context_.writer.WriteOutputLine(mark + "<>:Place " + separate + " on separate line to remove warning.~");
   Console& console = context_.console;
   console.Bell();
-  if (ListingEchoed()) {
+  if (ListingEchoed(context_)) {
     context_.waits.CountdownPrompt(0, 0, kConstraintCountdownSeconds);
     console.NewLine();
   } else {

@@ -43,7 +43,6 @@ class NestingAnalysis {
   void Check(int statement_class, const std::string& statement);
   void WriteReport(const std::string& expected, const std::string& statement);
   void SignalMismatch(const std::string& report_line);
-  bool ListingEchoed() const;
 
   DocsContext& context_;
   std::string block_stack_;

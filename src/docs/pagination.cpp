@@ -3,6 +3,7 @@
 
 #include "common/basic_text.h"
 #include "docs/comment_held_lines.h"
+#include "docs/listing_echo.h"
 #include "engine/statement_class.h"
 
 namespace qor {
@@ -43,8 +44,6 @@ Pagination::Pagination(DocsContext& context)
     : context_(context),
       echo_(context.console, context.texts, context.state, context.request, context.echo, context.flags,
             context.dialogs, context.waits) {}
-
-bool Pagination::ListingEchoed() const { return context_.settings.EchoAllText != kFalse; }
 
 bool Pagination::BreakAllowedHere() const {
   const std::string& previous = context_.pass.PreviousOutputLine;
@@ -107,7 +106,7 @@ void Pagination::WriteBreakLines(PageKind kind) {
   header.procedure_name = context_.engine.ProcedureName;
   const std::string header_line = PageHeaderLine(header, texts);
   context_.writer.WriteDirect(header_line);
-  if (ListingEchoed()) {
+  if (ListingEchoed(context_)) {
     context_.console.PrintLine(BreakLineOnScreen(kind, texts));
     context_.console.PrintLine(header_line);
   }

@@ -33,7 +33,6 @@ class Pagination {
  private:
   bool BreakAllowedHere() const;
   void WriteBreakLines(PageKind kind);
-  bool ListingEchoed() const;
 
   DocsContext& context_;
   EchoScreen echo_;

@@ -8,55 +8,18 @@
 #include "common/basic_text.h"
 #include "common/run_state.h"
 #include "docs/comment_lines.h"
+#include "docs/docs_fixture.h"
 #include "support/program_harness.h"
 
 namespace qor {
 namespace {
 
 using testing::ProgramHarness;
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-// The listing below its header.
-std::vector<std::string> Body(const std::string& listing) {
-  std::vector<std::string> lines = SplitLines(listing);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (Contains(lines[i], "Options Specified")) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
-  }
-  return lines;
-}
-
-std::string Source(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-// Formats X.BAS with the request and returns the body of the listing.
-std::vector<std::string> Format(ProgramHarness& run, const std::vector<std::string>& source,
-                                const std::string& options) {
-  run.WriteFile("X.BAS", Source(source));
-  run.Run("X.BAS 2 " + options);
-  return Body(run.FormattedListing("X.BAS"));
-}
-
-// Formats the listing the last run left once more, with the same request.
-std::vector<std::string> FormatAgain(ProgramHarness& run, const std::string& options) {
-  run.Run("X.BAS 2 " + options);
-  return Body(run.FormattedListing("X.BAS"));
-}
+using testing::Body;
+using testing::Format;
+using testing::FormatAgain;
+using testing::Source;
+using testing::SplitLines;
 
 int CountContaining(const std::vector<std::string>& lines, const std::string& text) {
   int count = 0;

@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "common/basic_text.h"
+#include "support/listing_case.h"
 #include "support/program_harness.h"
 
 namespace qor {
@@ -25,45 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramHarness;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-struct IncludeCase {
-  std::string name;
-  fs::path folder;
-  std::string request;
-};
+using testing::ReadBytes;
+using testing::SourceName;
+using IncludeCase = testing::ListingCase;
 
 constexpr const char* kControlFile = "include_case.txt";
 
-std::vector<IncludeCase> LoadCases() {
-  std::vector<IncludeCase> cases;
-  const fs::path root(QOR_LISTINGS_DIR);
-  if (!fs::exists(root)) return cases;
-  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-    if (!entry.is_directory() || !fs::exists(entry.path() / kControlFile)) continue;
-    IncludeCase c{entry.path().filename().string(), entry.path(), {}};
-    std::istringstream lines(ReadBytes(entry.path() / kControlFile));
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.starts_with("request=")) c.request = line.substr(8);
-    }
-    cases.push_back(c);
-  }
-  std::sort(cases.begin(), cases.end(), [](const IncludeCase& a, const IncludeCase& b) { return a.name < b.name; });
-  return cases;
-}
-
-std::string SourceName(const std::string& request) {
-  std::string word = Trim(request.substr(0, request.find_first_of(" ,")));
-  if (FileNameDot(word) == 0) word += ".BAS";
-  return word;
-}
+std::vector<IncludeCase> LoadCases() { return testing::LoadListingCases(kControlFile); }
 
 std::string ListingName(const std::string& source) {
   const long long dot = FileNameDot(source);

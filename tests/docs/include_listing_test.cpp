@@ -15,6 +15,7 @@
 #include "common/basic_text.h"
 #include "platform/dos_files.h"
 #include "run/program.h"
+#include "docs/docs_fixture.h"
 #include "support/program_harness.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
@@ -24,31 +25,9 @@ namespace {
 using testing::ProgramHarness;
 using Lines = std::vector<std::string>;
 
-std::string Dos(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// The listing without its header.
-Lines Body(const std::string& listing) {
-  Lines lines = SplitLines(listing);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (Contains(lines[i], "Options Specified")) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
-  }
-  return lines;
-}
+using testing::Body;
+using testing::Source;
+using testing::SplitLines;
 
 std::string Padded(const std::string& text) { return FitToWidth(text, 80); }
 std::string Heading(const std::string& name) { return Padded("'| Included Module Code for " + name); }
@@ -77,7 +56,7 @@ class IncludeRun : public ::testing::Test {
 
   // Formats X.BAS; returns the include listing's body.
   Lines Format(const Lines& source, const std::string& request = "X.BAS 2 /Z") {
-    run.WriteFile("X.BAS", Dos(source));
+    run.WriteFile("X.BAS", Source(source));
     run.Run(request);
     return Body(run.ReadFile("X.CLD"));
   }
@@ -86,13 +65,13 @@ class IncludeRun : public ::testing::Test {
 };
 
 TEST_F(IncludeRun, TheModuleFollowsItsMetacommandAndTheSourceStaysAsItWas) {
-  run.WriteFile("M.BI", Dos({"DECLARE SUB Draw ()", "CONST Size = 10"}));
+  run.WriteFile("M.BI", Source({"DECLARE SUB Draw ()", "CONST Size = 10"}));
   const Lines source = {"'$INCLUDE: 'M.BI'", "PRINT Size"};
   const Lines body = Format(source);
   EXPECT_EQ(body, (Lines{Padded("'$INCLUDE: 'M.BI'"), Heading("M.BI"), "'|DECLARE SUB Draw ()",
                          "'|CONST Size = 10", "", "  PRINT Size"}));
 
-  EXPECT_EQ(run.ReadFile("X.BAS"), Dos(source));
+  EXPECT_EQ(run.ReadFile("X.BAS"), Source(source));
   EXPECT_FALSE(run.Exists("X.@$@")) << "no work file is left";
   EXPECT_FALSE(run.Exists("X.BAK")) << "the source is not backed up: it is not replaced";
   const std::vector<std::string> boxes = run.BoxTexts();
@@ -101,7 +80,7 @@ TEST_F(IncludeRun, TheModuleFollowsItsMetacommandAndTheSourceStaysAsItWas) {
 }
 
 TEST_F(IncludeRun, FormattingTheIncludeListingAgainListsTheModuleOnce) {
-  run.WriteFile("M.BI", Dos({"CONST Size = 10"}));
+  run.WriteFile("M.BI", Source({"CONST Size = 10"}));
   const Lines first = Format({"'$INCLUDE: 'M.BI'", "PRINT Size"});
   run.WriteFile("Y.BAS", run.ReadFile("X.CLD"));
   run.Run("Y.BAS 2 /Z");
@@ -130,11 +109,11 @@ TEST_F(IncludeRun, AModuleThatCannotBeListedIsNotAvailableAndThePassGoesOn) {
     fresh.SetIncludeListing(true);
     row.make(fresh);
     const std::string metacommand = "'$INCLUDE: '" + row.name + "'";
-    fresh.WriteFile("X.BAS", Dos({metacommand, "PRINT 1"}));
+    fresh.WriteFile("X.BAS", Source({metacommand, "PRINT 1"}));
     fresh.Run("X.BAS 2 /Z");
     EXPECT_EQ(Body(fresh.ReadFile("X.CLD")),
               (Lines{Padded(metacommand), Heading(row.name), NotAvailable(row.name), "", "  PRINT 1"}));
-    EXPECT_EQ(fresh.ReadFile("X.BAS"), Dos({metacommand, "PRINT 1"}));
+    EXPECT_EQ(fresh.ReadFile("X.BAS"), Source({metacommand, "PRINT 1"}));
     EXPECT_FALSE(fresh.Exists("X.@$@"));
   }
 }
@@ -146,7 +125,7 @@ TEST_F(IncludeRun, ASourceThatIncludesItselfListsItsOwnTextOnce) {
 }
 
 TEST_F(IncludeRun, APaginatedModuleIsListedWithoutItsBreakLinesAndPageHeaders) {
-  run.WriteFile("M.BI", Dos({"A = 1", "'*\x0C~", "'(Requested) PAGE 2 {main M.BI}~", "B = 2", "'#\x0C",
+  run.WriteFile("M.BI", Source({"A = 1", "'*\x0C~", "'(Requested) PAGE 2 {main M.BI}~", "B = 2", "'#\x0C",
                              "C = 3", "'*\x0C~"}));
   const Lines body = Format({"'$INCLUDE: 'M.BI'"});
   EXPECT_EQ(body, (Lines{Padded("'$INCLUDE: 'M.BI'"), Heading("M.BI"), "'|A = 1", "'|B = 2", "'|C = 3", ""}));
@@ -155,7 +134,7 @@ TEST_F(IncludeRun, APaginatedModuleIsListedWithoutItsBreakLinesAndPageHeaders) {
 TEST_F(IncludeRun, PagesBreakInsideALongModuleAsOftenAsItNeeds) {
   Lines module;
   for (int i = 1; i <= 150; ++i) module.push_back("X" + std::to_string(i) + " = " + std::to_string(i));
-  run.WriteFile("M.BI", Dos(module));
+  run.WriteFile("M.BI", Source(module));
   const Lines body = Format({"'$INCLUDE: 'M.BI'", "PRINT 1"}, "X.BAS 2 /6");
   int breaks = 0;
   int module_lines_on_page = 0;
@@ -213,8 +192,8 @@ TEST(IncludeListingOfARealProgram, IsItsListingWithTheModulesAddedAndTheSourceKe
 
 TEST(IncludeListingOption, WithoutItAMetacommandIsAnOrdinaryComment) {
   ProgramHarness run;
-  run.WriteFile("M.BI", Dos({"CONST Size = 10"}));
-  run.WriteFile("X.BAS", Dos({"'$INCLUDE: 'M.BI'", "PRINT Size"}));
+  run.WriteFile("M.BI", Source({"CONST Size = 10"}));
+  run.WriteFile("X.BAS", Source({"'$INCLUDE: 'M.BI'", "PRINT Size"}));
   run.Run("X.BAS 2 /Z");
   EXPECT_FALSE(run.Exists("X.CLD"));
   EXPECT_EQ(Body(run.FormattedListing("X.BAS")), (Lines{"'$INCLUDE: 'M.BI'", "  PRINT Size"}));
@@ -225,7 +204,7 @@ TEST(IncludeListingOption, WithoutItAMetacommandIsAnOrdinaryComment) {
 class ModuleKeys : public ::testing::Test {
  protected:
   ModuleKeys() {
-    harness.WriteFile("M.BI", Dos({"A = 1", "B = 2", "C = 3"}));
+    harness.WriteFile("M.BI", Source({"A = 1", "B = 2", "C = 3"}));
     files.OpenOutput(ListingWriter::kWorkChannel, "X.@$@");
   }
 

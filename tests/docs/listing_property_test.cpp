@@ -19,14 +19,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/basic_text.h"
 #include "docs/comment_lines.h"
+#include "support/listing_case.h"
 #include "support/program_harness.h"
 
 namespace qor {
@@ -37,12 +36,8 @@ using testing::ProgramHarness;
 
 const std::string kFormFeed = "\x0C";
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::ReadBytes;
+using testing::SourceName;
 
 // Lines as DOS reads them: CR LF, LF or a lone CR ends a line, Ctrl-Z ends
 // the text.
@@ -226,38 +221,21 @@ std::vector<PropertyCase> CorpusCases() {
 
 std::vector<PropertyCase> LoadListingCaseSources() {
   std::vector<PropertyCase> cases;
-  const fs::path root(QOR_LISTINGS_DIR);
-  if (!fs::exists(root)) return cases;
-  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-    if (!entry.is_directory() || !fs::exists(entry.path() / "case.txt")) continue;
+  for (const testing::ListingCase& listing_case : testing::LoadListingCases("case.txt")) {
     PropertyCase c;
-    c.name = "case_" + entry.path().filename().string();
-    std::istringstream lines(ReadBytes(entry.path() / "case.txt"));
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const std::size_t equals = line.find('=');
-      if (equals == std::string::npos) continue;
-      const std::string key = line.substr(0, equals);
-      const std::string value = line.substr(equals + 1);
-      if (key == "request") c.request = value;
-      if (key == "style") c.style = std::stoi(value);
-      if (key == "keys") c.keys = value;
-      if (key == "rerun_keys") {
-        c.rerun_keys = value;
-        c.has_rerun_keys = true;
-      }
-      if (key == "stable") c.stable = value;
-    }
-    std::string word = Trim(c.request.substr(0, c.request.find_first_of(" ,")));
-    if (FileNameDot(word) == 0) word += ".BAS";
-    c.file_name = word;
-    if (!fs::exists(entry.path() / word)) continue;
-    c.source = ReadBytes(entry.path() / word);
+    c.name = "case_" + listing_case.name;
+    c.request = listing_case.request;
+    c.style = listing_case.style;
+    c.keys = listing_case.keys;
+    c.rerun_keys = listing_case.rerun_keys;
+    c.has_rerun_keys = listing_case.has_rerun_keys;
+    c.stable = listing_case.stable;
+    c.file_name = SourceName(c.request);
+    if (!fs::exists(listing_case.folder / c.file_name)) continue;
+    c.source = ReadBytes(listing_case.folder / c.file_name);
     c.options = OptionsOf(c.request);
     cases.push_back(c);
   }
-  std::sort(cases.begin(), cases.end(), [](const PropertyCase& a, const PropertyCase& b) { return a.name < b.name; });
   return cases;
 }
 

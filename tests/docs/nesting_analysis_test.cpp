@@ -10,6 +10,7 @@
 #include "engine/statement_class.h"
 #include "platform/dos_files.h"
 #include "run/program.h"
+#include "docs/docs_fixture.h"
 #include "support/program_harness.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
@@ -20,19 +21,7 @@ using testing::ProgramHarness;
 
 const std::string B(1, kReportIndentChar);
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
+using testing::SplitLines;
 
 bool IsWarningLine(const std::string& line) { return line.starts_with("'<>:"); }
 

@@ -17,10 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 
-#include "common/basic_text.h"
+#include "support/listing_case.h"
 #include "support/program_harness.h"
 
 namespace qor {
@@ -29,66 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramHarness;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::ListingCase;
+using testing::ReadBytes;
+using testing::SourceName;
 
-struct ListingCase {
-  std::string name;
-  fs::path folder;
-  std::string request;
-  int style = 0;
-  std::string keys;
-  std::string rerun_keys;
-  bool has_rerun_keys = false;
-  std::string stable = "yes";
-};
-
-// Names a case in test output.
-void PrintTo(const ListingCase& c, std::ostream* out) { *out << c.name; }
-
-std::vector<ListingCase> LoadCases() {
-  std::vector<ListingCase> cases;
-  fs::path root(QOR_LISTINGS_DIR);
-  if (!fs::exists(root)) return cases;
-  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-    if (!entry.is_directory() || !fs::exists(entry.path() / "case.txt")) continue;
-    ListingCase c;
-    c.name = entry.path().filename().string();
-    c.folder = entry.path();
-    std::istringstream lines(ReadBytes(entry.path() / "case.txt"));
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::size_t equals = line.find('=');
-      if (equals == std::string::npos) continue;
-      std::string key = line.substr(0, equals);
-      std::string value = line.substr(equals + 1);
-      if (key == "request") c.request = value;
-      if (key == "style") c.style = std::stoi(value);
-      if (key == "keys") c.keys = value;
-      if (key == "rerun_keys") {
-        c.rerun_keys = value;
-        c.has_rerun_keys = true;
-      }
-      if (key == "stable") c.stable = value;
-    }
-    cases.push_back(c);
-  }
-  std::sort(cases.begin(), cases.end(), [](const ListingCase& a, const ListingCase& b) { return a.name < b.name; });
-  return cases;
-}
-
-// The source named by the request.
-std::string SourceName(const std::string& request) {
-  std::string rest = request;
-  std::string word = Trim(rest.substr(0, rest.find_first_of(" ,")));
-  if (FileNameDot(word) == 0) word += ".BAS";
-  return word;
-}
+std::vector<ListingCase> LoadCases() { return testing::LoadListingCases("case.txt"); }
 
 void RunCase(ProgramHarness& run, const ListingCase& c, const std::string& keys) {
   run.SetIndentStyle(c.style);

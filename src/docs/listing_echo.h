@@ -1,0 +1,11 @@
+#pragma once
+// Whether the listing is echoed on the screen as it is written (display
+// mode A). The documentation subsystems show their notes and pauses there
+// only then; otherwise they keep the screen to a line of their own.
+#include "docs/docs_context.h"
+
+namespace qor {
+
+inline bool ListingEchoed(const DocsContext& context) { return context.settings.EchoAllText != kFalse; }
+
+}  // namespace qor
