@@ -11,11 +11,9 @@ struct ClassifiedStatement {
   // The statement; after the split it is the code part, after indentation
   // the output text.
   std::string StatementText;
-  // The line number taken off the front (0 = none). A number above the
-  // 16-bit range is held as 32767; its digits are kept in LineNumberText.
-  int LineNumberValue = 0;
-  // The digits of the line number as the user wrote them ("" = none); they
-  // are what is written back, so no digit of a line number is ever lost.
+  // The digits of the line number taken off the front, as the user wrote
+  // them ("" = none); they are what is written back, so no digit of a line
+  // number is ever lost.
   std::string LineNumberText;
   std::string CodePart;     // trimmed of blanks and tabs
   std::string CommentPart;  // begins with "'" or "REM ", trimmed

@@ -2,11 +2,6 @@
 
 namespace qor {
 
-int LeadingBlankCount(std::string_view line) {
-  const std::size_t blanks = line.find_first_not_of(' ');
-  return static_cast<int>(blanks == std::string_view::npos ? line.size() : blanks);
-}
-
 std::string DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_columns) {
   if (!drop_mode) return std::string(line);
   const std::size_t drop = drop_columns >= 2 ? static_cast<std::size_t>(drop_columns - 1) : 1;

@@ -16,11 +16,9 @@
 
 #include "common/listing_writer.h"
 #include "common/run_settings.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
-
-// The number of blanks at the front of a line.
-int LeadingBlankCount(std::string_view line);
 
 // The filter itself. With drop mode on and `drop_columns` of 2 or more, a
 // line that begins with `drop_columns` - 1 blanks loses them; with 0 or 1,

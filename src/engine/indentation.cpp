@@ -12,7 +12,7 @@ std::string IndentPad(int units, int columns) {
 
 void AppendOnCommentGrid(std::string& text, std::string_view comment) {
   if (comment.empty()) return;
-  if (text.find_first_not_of(' ') != std::string::npos) text.append(4 - text.size() % 4, ' ');
+  if (!IsAllBlanks(text)) text.append(4 - text.size() % 4, ' ');
   text += comment;
 }
 

@@ -14,6 +14,21 @@ bool BeginsWithBlanks(std::string_view line, int count) {
 
 }  // namespace
 
+OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const RunSettings& settings) {
+  OutputLineLayout layout;
+  layout.statement_class = statement.StatementClass;
+  layout.align_with_opener = statement.AlignWithOpener;
+  layout.has_line_number = !statement.LineNumberText.empty();
+  layout.indent_columns = settings.IndentColumns;
+  layout.indent_style = settings.IndentStyle;
+  return layout;
+}
+
+bool TakesBlankLineBefore(int statement_class) {
+  return statement_class == ClassSelect || statement_class == ClassEndSelect || statement_class == ClassCase ||
+         statement_class == ClassCaseElse;
+}
+
 OutputLine AssembleOutputLine(std::string_view text, std::string_view continuation_prefix,
                               const OutputLineLayout& layout) {
   const bool case_line = layout.class_steps &&

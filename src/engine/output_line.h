@@ -6,7 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/run_settings.h"
+#include "engine/classified_statement.h"
+
 namespace qor {
+
+// In front of a line that continues the one before (after " _").
+inline constexpr std::string_view kContinuationPrefix = "  ";
 
 // The indentation styles, by their index in the style list "PSHBF".
 enum IndentStyleCode : int {
@@ -28,6 +34,13 @@ struct OutputLineLayout {
   int indent_style = StyleTenvik;
   int leading_spaces = 0;  // of the source line (As Found)
 };
+
+// The layout of a statement's line from its classification and the
+// indentation settings; `class_steps` and `leading_spaces` are the caller's.
+OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const RunSettings& settings);
+
+// SELECT, END SELECT and CASE lines are set off by a blank line before them.
+bool TakesBlankLineBefore(int statement_class);
 
 struct OutputLine {
   std::string line;

@@ -15,17 +15,6 @@ using namespace colour;
 
 namespace {
 
-// The lines of a split statement are echoed in magenta.
-// In front of every piece after the first.
-constexpr std::string_view kContinuationPrefix = "  ";
-
-bool TakesBlankLineBefore(int statement_class) {
-  return statement_class == ClassSelect || statement_class == ClassEndSelect || statement_class == ClassCase ||
-         statement_class == ClassCaseElse;
-}
-
-bool BeginsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
-
 // A piece after the first as the next pass reads it back: the indentation,
 // the code, and a trailing comment on the piece's own four-column grid. A
 // piece that begins with a digit is taken for a numbered line and loses the
@@ -74,18 +63,13 @@ void ProcedureStatements::WriteFirstPiece(const ClassifiedStatement& statement, 
   // the pieces after it would not line up with it.
   const int statement_class = statement.StatementClass;
   if (settings_.MinimizeOption == kFalse && TakesBlankLineBefore(statement_class)) writer_.WriteOutputLine("");
-  OutputLineLayout layout;
-  layout.statement_class = statement_class;
-  layout.align_with_opener = statement.AlignWithOpener;
-  layout.has_line_number = !statement.LineNumberText.empty();
-  layout.indent_columns = settings_.IndentColumns;
-  layout.indent_style = settings_.IndentStyle;
-  layout.leading_spaces = 0;
+  const OutputLineLayout layout = StatementLineLayout(statement, settings_);
   const std::string_view prefix = engine_.LastCharacter == '_' ? kContinuationPrefix : std::string_view();
   WritePiece(AssembleOutputLine(piece, prefix, layout).line);
 }
 
 void ProcedureStatements::WritePiece(const std::string& line) {
+  // The lines of a split statement are echoed in magenta.
   LineEcho echo;
   echo.spans.push_back(EchoSpan{line.size(), kLightMagenta, false});
   writer_.WriteOutputLine(line, echo);

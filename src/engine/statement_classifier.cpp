@@ -7,9 +7,6 @@ namespace qor {
 
 namespace {
 
-bool EndsWithWord(std::string_view text, std::string_view word) { return text.ends_with(word); }
-bool Holds(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
-
 // The text from the fifth character on ("END SUB" gives "SUB").
 std::string_view FromFifth(std::string_view text) { return text.size() > 4 ? text.substr(4) : std::string_view(); }
 
@@ -52,17 +49,17 @@ Classification ClassifyByKeyword(std::string_view s, std::string_view w, bool fo
     return c;
   }
   if (w == "CALL") return Keyword(ClassCall);
-  if (w == "CASE") return Keyword(Holds(s, "CASE ELSE") ? ClassCaseElse : ClassCase);
+  if (w == "CASE") return Keyword(Contains(s, "CASE ELSE") ? ClassCaseElse : ClassCase);
   if (w == "CHAIN") return Keyword(ClassChain);
   if (w == "CLOSE") return Keyword(ClassClose);
   if (w == "CONST") return Keyword(ClassConst);
   if (w == "DECLARE") return Keyword(ClassDeclare);
   if (w == "DEF") {
-    if (Holds(s, "=")) return Keyword(ClassNeutral);
-    return Keyword(Holds(s, " SEG") ? ClassDefSeg : ClassUnknown);
+    if (Contains(s, "=")) return Keyword(ClassNeutral);
+    return Keyword(Contains(s, " SEG") ? ClassDefSeg : ClassUnknown);
   }
   if (w == "DIM") return Keyword(ClassDim);
-  if (w == "DO") return Holds(s, "LOOP") ? Keyword(ClassUnknown) : Keyword(ClassDo, +1);
+  if (w == "DO") return Contains(s, "LOOP") ? Keyword(ClassUnknown) : Keyword(ClassDo, +1);
   if (w == "ELSE") return Keyword(ClassElse);
   if (w == "ELSEIF") return Keyword(ClassElseIf);
   if (w == "END") return ClassifyEnd(s, form_mode);
@@ -72,11 +69,11 @@ Classification ClassifyByKeyword(std::string_view s, std::string_view w, bool fo
     if (rest == " FUNCTION") return Keyword(ClassExitFunction);
     return Keyword(ClassUnknown);
   }
-  if (w == "FOR") return EndsWithWord(s, "NEXT") ? Keyword(ClassUnknown) : Keyword(ClassFor, +1);
+  if (w == "FOR") return s.ends_with("NEXT") ? Keyword(ClassUnknown) : Keyword(ClassFor, +1);
   if (w == "FUNCTION") return Keyword(ClassFunction);
   if (w == "GOSUB") return Keyword(ClassGosub);
   if (w == "GOTO") return Keyword(ClassGoto);
-  if (w == "IF") return EndsWithWord(s, "THEN") ? Keyword(ClassBlockIf, +1) : Keyword(ClassLineIf);
+  if (w == "IF") return s.ends_with("THEN") ? Keyword(ClassBlockIf, +1) : Keyword(ClassLineIf);
   if (w == "KILL") return Keyword(ClassKill);
   if (w == "LOOP") return Keyword(ClassLoop, -1);
   if (w == "NEXT") return Keyword(ClassNext, -1);
@@ -87,14 +84,14 @@ Classification ClassifyByKeyword(std::string_view s, std::string_view w, bool fo
   if (w == "SELECT") return Keyword(ClassSelect, +1);
   if (w == "SHELL") return Keyword(ClassShell);
   if (w == "STATIC") {
-    if (Holds(s, "STATIC SUB")) return Keyword(ClassSub);
-    return Keyword(Holds(s, "STATIC FUNCTION") ? ClassFunction : ClassUnknown);
+    if (Contains(s, "STATIC SUB")) return Keyword(ClassSub);
+    return Keyword(Contains(s, "STATIC FUNCTION") ? ClassFunction : ClassUnknown);
   }
   if (w == "SUB" || w == "PROCEDURE") return Keyword(ClassSub);
   if (w == "SYSTEM") return Keyword(form_mode ? ClassUnknown : ClassSystem);
   if (w == "TYPE") return Keyword(ClassType, +1);
   if (w == "WEND") return Keyword(ClassWend, -1);
-  if (w == "WHILE") return EndsWithWord(s, "WEND") ? Keyword(ClassLineWhile) : Keyword(ClassWhile, +1);
+  if (w == "WHILE") return s.ends_with("WEND") ? Keyword(ClassLineWhile) : Keyword(ClassWhile, +1);
   return Keyword(ClassOther);
 }
 
@@ -156,7 +153,8 @@ bool ClosesNestedBlock(int statement_class) {
 }
 
 std::string StatementClassifier::ClassifyStatement(ClassifiedStatement& statement) {
-  std::string upper = UpperCase(TrimLeft(statement.CodePart));
+  // The code part is already trimmed of blanks and tabs.
+  std::string upper = UpperCase(statement.CodePart);
   Classification c = ClassifyCode(upper, statement.FirstWord, state_.FormMode);
   // A keyword statement loses its terminal colon, so the next pass reads it
   // without one: it is classified as that pass will see it ("IF A THEN:" is

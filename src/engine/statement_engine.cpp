@@ -17,8 +17,6 @@ namespace {
 // A block label goes only on a line shorter than this.
 constexpr std::size_t kLabelLineLimit = 70;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The block statements whose trailing comment makes room for their label.
 bool MovesTrailingCommentUnderD(int statement_class) {
   switch (statement_class) {
@@ -70,8 +68,7 @@ void StatementEngine::StartPass(const std::string& procedure_name) {
 }
 
 void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
-  const std::size_t blanks = source_line.find_first_not_of(' ');
-  state_.LeadingSpaces = static_cast<int>(blanks == std::string_view::npos ? source_line.size() : blanks);
+  state_.LeadingSpaces = LeadingBlankCount(source_line);
 }
 
 void StatementEngine::EndPass() {
@@ -84,10 +81,7 @@ void StatementEngine::ProcessStatement(const std::string& statement_text) {
   classified_code_.clear();
   split_ = false;
   label_length_ = 0;
-  // A numbered source line: its first character, once trimmed, is a digit.
-  const std::size_t first = statement_text.find_first_not_of(' ');
-  const bool numbered_line = first != std::string::npos && IsDigit(statement_text[first]);
-  ScanAndIndent(numbered_line);
+  ScanAndIndent(BeginsWithDigit(statement_text));
   ProcessAndWrite();
 }
 
@@ -99,7 +93,6 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   if (!pass_.PreviousOutputLine.ends_with('_')) {
     TakenLineNumber number = TakeLineNumber(text);
     number_taken = number.taken;
-    statement_.LineNumberValue = number.value;
     statement_.LineNumberText = std::move(number.digits);
   }
 
@@ -179,11 +172,10 @@ void StatementEngine::ProcessAndWrite() {
   }
   // Blank source lines disappear: the blank lines of the listing are the
   // ones the engine makes. A line number alone is still a line.
-  if (text.find_first_not_of(' ') == std::string::npos && statement_.LineNumberText.empty()) return;
+  if (IsAllBlanks(text) && statement_.LineNumberText.empty()) return;
 
   if (!statement_.LineNumberText.empty()) {
-    const bool number_only = text.find_first_not_of(' ') == std::string::npos;
-    text = number_only ? statement_.LineNumberText : LineNumberField(statement_.LineNumberText) + text;
+    text = IsAllBlanks(text) ? statement_.LineNumberText : LineNumberField(statement_.LineNumberText) + text;
   }
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
@@ -286,23 +278,17 @@ void StatementEngine::ProcedureHeaderSteps() {
 
 void StatementEngine::AssembleAndWrite() {
   const std::string& text = statement_.StatementText;
-  if (text.find_first_not_of(' ') == std::string::npos) return;
+  if (IsAllBlanks(text)) return;
   const int cls = split_ ? ClassOther : statement_.StatementClass;
   const bool minimize = settings_.MinimizeOption != kFalse;
 
-  if (!minimize && (cls == ClassSelect || cls == ClassEndSelect || cls == ClassCaseElse || cls == ClassCase)) {
-    WriteBlankLine();
-  }
+  if (!minimize && TakesBlankLineBefore(cls)) WriteBlankLine();
   const bool continues_previous = state_.LastCharacter == '_';
-  if (continues_previous) run_.ContinuationPrefix = "  ";
+  if (continues_previous) run_.ContinuationPrefix = kContinuationPrefix;
 
-  OutputLineLayout layout;
+  OutputLineLayout layout = StatementLineLayout(statement_, settings_);
   layout.statement_class = cls;
-  layout.align_with_opener = statement_.AlignWithOpener;
-  layout.has_line_number = !statement_.LineNumberText.empty();
   layout.class_steps = !split_;
-  layout.indent_columns = settings_.IndentColumns;
-  layout.indent_style = settings_.IndentStyle;
   // The last piece of a split statement stands where the splitter put it,
   // not at the indentation found for the whole statement.
   layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;

@@ -59,8 +59,6 @@ class StatementEngine {
 
   EngineState& State() { return state_; }
   const EngineState& State() const { return state_; }
-  // The statement being processed (or the last one processed).
-  const ClassifiedStatement& Statement() const { return statement_; }
 
  private:
   // Statement-cycle step 13: scanner, colon rules, indentation, and the

@@ -13,9 +13,7 @@ constexpr int kLargestLineNumber = 32767;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view WithoutLeadingBlanks(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
-  return text.substr(start);
+  return text.substr(static_cast<std::size_t>(LeadingBlankCount(text)));
 }
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
@@ -134,5 +132,17 @@ bool EndsWithColonText(std::string_view text) {
 bool IsMetacommandText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'$"); }
 
 bool HoldsTrailingComment(std::string_view text) { return FindCommentStart(text) != std::string_view::npos; }
+
+int LeadingBlankCount(std::string_view text) {
+  const std::size_t blanks = text.find_first_not_of(' ');
+  return static_cast<int>(blanks == std::string_view::npos ? text.size() : blanks);
+}
+
+bool IsAllBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool BeginsWithDigit(std::string_view text) {
+  const std::string_view bare = WithoutLeadingBlanks(text);
+  return !bare.empty() && IsDigit(bare.front());
+}
 
 }  // namespace qor

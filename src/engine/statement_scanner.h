@@ -65,4 +65,11 @@ bool IsMetacommandText(std::string_view text);
 // TRUE when the text holds a comment mark or "REM " outside its literals.
 bool HoldsTrailingComment(std::string_view text);
 
+// The number of blanks at the front of a text.
+int LeadingBlankCount(std::string_view text);
+// Empty, or blanks only.
+bool IsAllBlanks(std::string_view text);
+// After leading blanks, begins with a digit: a numbered source line.
+bool BeginsWithDigit(std::string_view text);
+
 }  // namespace qor

@@ -34,6 +34,11 @@ class EngineHarness {
   // Formats the lines (one pass) and returns the listing's lines.
   std::vector<std::string> Format(const std::vector<std::string>& source);
 
+  // For a subsystem that writes through the engine's writer and reads its
+  // state, as the seams' real implementations do.
+  ListingWriter& Writer() { return writer_; }
+  EngineState& State() { return engine_.State(); }
+
   RunSettings settings;
   RequestFlags flags;
   RunState run;

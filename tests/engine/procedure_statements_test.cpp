@@ -52,61 +52,28 @@ struct SplitOptions {
   int dialect = 0;       // 4 or 7: a Visual Basic for Windows source
 };
 
-// The statement engine with the procedure statements behind its seams, over
-// one work file, formatting the way the pass does.
+// The statement engine with the procedure statements behind its seams,
+// formatting the way the pass does.
 class SplitFixture {
  public:
   explicit SplitFixture(const SplitOptions& options)
-      : texts(BuildFixedTexts()),
-        files_(directory_.Path(), directory_.Path()),
-        writer_(files_, console_, settings, flags),
-        engine_(settings, flags, run, pass, texts, writer_, seams),
-        procedures(texts, settings, flags, run, pass, engine_.State(), writer_) {
+      : harness_(LayoutOptions{options.columns, options.style, options.document, options.minimize}, &seams),
+        procedures(harness_.texts, harness_.settings, flags, run, pass, harness_.State(), harness_.Writer()) {
     seams.procedures = &procedures;
-    settings.IndentColumns = options.columns;
-    settings.IndentStyle = options.style;
-    settings.DocumentOption = Logical(options.document);
-    settings.MinimizeOption = Logical(options.minimize);
-    settings.EchoAllText = kFalse;
-    dialect_ = options.dialect;
+    pass.ContinuationDialect = options.dialect;
   }
 
-  Listing Format(const Listing& source) {
-    files_.OpenOutput(ListingWriter::kWorkChannel, "TEST.@$@", LineEnd::Lf);
-    engine_.StartPass("TEST.BAS");
-    pass.PreviousOutputLine.clear();
-    pass.ContinuationDialect = dialect_;
-    for (const std::string& line : source) {
-      if (settings.IndentStyle == 4) engine_.MeasureLeadingSpaces(line);
-      std::string statement = Trim(line);
-      if (StartsWith(statement, "'") && statement.ends_with('~')) continue;
-      engine_.ProcessStatement(statement);
-    }
-    engine_.EndPass();
-    files_.Close(ListingWriter::kWorkChannel);
-    std::string bytes;
-    files_.ReadAll("TEST.@$@", bytes);
-    return Lines(bytes);
-  }
+  Listing Format(const Listing& source) { return harness_.Format(source); }
 
-  EngineState& Engine() { return engine_.State(); }
-
-  FixedTexts texts;
-  RunSettings settings;
-  RequestFlags flags;
-  RunState run;
-  PassState pass;
   ProcedureSeams seams;
 
  private:
-  ScratchDirectory directory_;
-  VirtualConsole console_;
-  DosFiles files_;
-  ListingWriter writer_;
-  StatementEngine engine_;
-  int dialect_ = 0;
+  EngineHarness harness_;
 
  public:
+  RequestFlags& flags = harness_.flags;
+  RunState& run = harness_.run;
+  PassState& pass = harness_.pass;
   ProcedureStatements procedures;
 };
 
