@@ -28,6 +28,24 @@ bool ReadOnly(const struct stat& status) {
 
 int LastError() { return DosErrorFromErrno(errno); }
 
+// Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
+bool EndsLineOrText(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
+
+// read(2), resumed when a signal interrupts it.
+ssize_t ReadSome(int fd, char* data, std::size_t size) {
+  ssize_t count;
+  do {
+    count = ::read(fd, data, size);
+  } while (count < 0 && errno == EINTR);
+  return count;
+}
+
+// lstat(2) of an entry that must exist: 53 when it does not.
+int StatExisting(const fs::path& path, struct stat& status) {
+  if (::lstat(path.c_str(), &status) == 0) return dos_error::kNone;
+  return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+}
+
 }  // namespace
 
 namespace {
@@ -64,10 +82,7 @@ struct DosFiles::Channel {
   bool Fill() {
     if (position < filled) return true;
     if (stopped) return false;
-    ssize_t count;
-    do {
-      count = ::read(fd, buffer.data(), buffer.size());
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = ReadSome(fd, buffer.data(), buffer.size());
     position = 0;
     filled = count > 0 ? static_cast<std::size_t>(count) : 0;
     if (count < 0) read_error = LastError();
@@ -211,7 +226,7 @@ int DosFiles::ReadLine(int channel, std::string& line) {
   while (input->Fill()) {
     const char* begin = input->buffer.data() + input->position;
     const char* end = input->buffer.data() + input->filled;
-    const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n' || c == kCtrlZ; });
+    const char* stop = std::find_if(begin, end, EndsLineOrText);
     line.append(begin, stop);
     input->position += static_cast<std::size_t>(stop - begin);
     if (stop == end) continue;
@@ -252,7 +267,7 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
       if (count < 0 && errno == EINTR) continue;
       if (count <= 0) break;
       const char* end = chunk + count;
-      const char* stop = std::find_if(static_cast<const char*>(chunk), end, [](char c) { return c == '\r' || c == '\n' || c == kCtrlZ; });
+      const char* stop = std::find_if(static_cast<const char*>(chunk), end, EndsLineOrText);
       if (stop != end) {
         if (*stop == '\n') found = LineEnd::Lf;
         break;
@@ -264,19 +279,17 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
   return *input->first_line_end;
 }
 
-int DosFiles::Write(int channel, std::string_view text) {
+int DosFiles::Put(int channel, std::string_view text, bool end_line) {
   Channel* output = Find(channel);
   if (output == nullptr) return dos_error::kBadFileNameOrNumber;
   if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  return output->Put(text, {});
+  if (!end_line) return output->Put(text, {});
+  return output->Put(text, output->line_end == LineEnd::Lf ? "\n" : "\r\n");
 }
 
-int DosFiles::WriteLine(int channel, std::string_view line) {
-  Channel* output = Find(channel);
-  if (output == nullptr) return dos_error::kBadFileNameOrNumber;
-  if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  return output->Put(line, output->line_end == LineEnd::Lf ? "\n" : "\r\n");
-}
+int DosFiles::Write(int channel, std::string_view text) { return Put(channel, text, false); }
+
+int DosFiles::WriteLine(int channel, std::string_view line) { return Put(channel, line, true); }
 
 int DosFiles::Close(int channel) {
   const auto it = channels_.find(channel);
@@ -333,9 +346,7 @@ int DosFiles::Delete(std::string_view dos_name) {
   fs::path host_path;
   if (const int error = Resolve(dos_name, host_path)) return error;
   struct stat status {};
-  if (::lstat(host_path.c_str(), &status) != 0) {
-    return errno == ENOENT ? dos_error::kFileNotFound : LastError();
-  }
+  if (const int error = StatExisting(host_path, status)) return error;
   if (S_ISDIR(status.st_mode) || ReadOnly(status)) return dos_error::kPathFileAccess;
   if (OpenOnAChannel(host_path)) return dos_error::kFileAlreadyOpen;
   return ::unlink(host_path.c_str()) == 0 ? dos_error::kNone : LastError();
@@ -345,9 +356,7 @@ int DosFiles::Rename(std::string_view from, std::string_view to) {
   fs::path from_path;
   if (const int error = Resolve(from, from_path)) return error;
   struct stat status {};
-  if (::lstat(from_path.c_str(), &status) != 0) {
-    return errno == ENOENT ? dos_error::kFileNotFound : LastError();
-  }
+  if (const int error = StatExisting(from_path, status)) return error;
   if (OpenOnAChannel(from_path)) return dos_error::kFileAlreadyOpen;
   fs::path to_path;
   if (const int error = Resolve(to, to_path)) return error;
@@ -365,8 +374,7 @@ int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
   std::string chunk(64 * 1024, '\0');
   int error = dos_error::kNone;
   while (true) {
-    const ssize_t count = ::read(fd, chunk.data(), chunk.size());
-    if (count < 0 && errno == EINTR) continue;
+    const ssize_t count = ReadSome(fd, chunk.data(), chunk.size());
     if (count < 0) error = LastError();
     if (count <= 0) break;
     bytes.append(chunk.data(), static_cast<std::size_t>(count));

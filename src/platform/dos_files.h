@@ -117,6 +117,8 @@ class DosFiles {
   struct Channel;
   int OpenChannel(int channel, std::string_view dos_name, OpenMode mode, LineEnd line_end);
   Channel* Find(int channel) const;
+  // Write and WriteLine: the text, with the channel's line end when asked.
+  int Put(int channel, std::string_view text, bool end_line);
   // TRUE when the file is open on some channel (DOS refuses to delete or
   // rename an open file).
   bool OpenOnAChannel(const std::filesystem::path& host_path) const;

@@ -64,4 +64,24 @@ ColorPair Control::SurfaceColors() const {
   return form_ != nullptr ? form_->Colors() : ColorPair{};
 }
 
+ColorPair Control::FillOnSurface(Canvas& canvas, const ColorScheme& scheme) const {
+  const ColorPair colors = ColorsOr(SurfaceColors(), scheme);
+  canvas.Fill(ScreenRow(), ScreenColumn(), width_, height_, ' ', AttributeOf(colors));
+  return colors;
+}
+
+void Control::DrawMarkAndCaption(Canvas& canvas, const ColorScheme& scheme,
+                                 std::string_view mark) const {
+  const ColorPair colors = ColorsOr(SurfaceColors(), scheme);
+  const std::uint8_t attribute = AttributeOf(colors);
+  const int top = ScreenRow();
+  const int left = ScreenColumn();
+  canvas.Fill(top, left, width_, 1, ' ', attribute);
+  canvas.Put(top, left, mark, attribute);
+  if (!caption_.empty() && width_ > 4) {
+    DrawCaption(canvas, top, left + 4, caption_, attribute,
+                AttributeOf({scheme.access_key_foreground, colors.background}));
+  }
+}
+
 }  // namespace qor::toolkit

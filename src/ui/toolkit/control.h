@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/key.h"
@@ -138,6 +139,12 @@ class Control {
   ColorPair ColorsOr(ColorPair fallback, const ColorScheme& scheme) const;
   // The colours of the form (or frame) the control stands on.
   ColorPair SurfaceColors() const;
+  // Blanks the control's rectangle in its own colours over its surface's;
+  // gives those colours.
+  ColorPair FillOnSurface(Canvas& canvas, const ColorScheme& scheme) const;
+  // A one-line choice (check box, option button): the mark, then the
+  // caption with its access key when the control is wider than the mark.
+  void DrawMarkAndCaption(Canvas& canvas, const ColorScheme& scheme, std::string_view mark) const;
 
  private:
   friend class Form;

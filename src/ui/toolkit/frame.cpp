@@ -8,10 +8,9 @@ Frame::Frame(std::string name, int row, int column, int width, int height, std::
 }
 
 void Frame::Draw(Canvas& canvas, const ColorScheme& scheme) const {
-  const std::uint8_t attribute = AttributeOf(ColorsOr(SurfaceColors(), scheme));
+  const std::uint8_t attribute = AttributeOf(FillOnSurface(canvas, scheme));
   const int top = ScreenRow();
   const int left = ScreenColumn();
-  canvas.Fill(top, left, Width(), Height(), ' ', attribute);
   canvas.Border(top, left, Width(), Height(), attribute);
   if (!Caption().empty() && Width() > 4) {
     canvas.Put(top, left + 1, Caption().substr(0, static_cast<std::size_t>(Width() - 2)), attribute);

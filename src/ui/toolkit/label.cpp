@@ -10,10 +10,9 @@ Label::Label(std::string name, int row, int column, int width, int height, std::
 }
 
 void Label::Draw(Canvas& canvas, const ColorScheme& scheme) const {
-  const std::uint8_t attribute = AttributeOf(ColorsOr(SurfaceColors(), scheme));
+  const std::uint8_t attribute = AttributeOf(FillOnSurface(canvas, scheme));
   const int top = ScreenRow();
   const int left = ScreenColumn();
-  canvas.Fill(top, left, Width(), Height(), ' ', attribute);
   const std::vector<std::string> lines = WrapText(Caption(), Width());
   for (int i = 0; i < Height() && i < static_cast<int>(lines.size()); ++i) {
     canvas.Put(top + i, left, lines[static_cast<std::size_t>(i)], attribute);

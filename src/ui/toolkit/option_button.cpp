@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/toolkit/access_key.h"
 #include "ui/toolkit/form.h"
 
 namespace qor::toolkit {
@@ -40,16 +39,7 @@ void OptionButton::SetValue(int value) {
 }
 
 void OptionButton::Draw(Canvas& canvas, const ColorScheme& scheme) const {
-  const ColorPair colors = ColorsOr(SurfaceColors(), scheme);
-  const std::uint8_t attribute = AttributeOf(colors);
-  const int top = ScreenRow();
-  const int left = ScreenColumn();
-  canvas.Fill(top, left, Width(), 1, ' ', attribute);
-  canvas.Put(top, left, Chosen() ? "(*)" : "( )", attribute);
-  if (!Caption().empty() && Width() > 4) {
-    DrawCaption(canvas, top, left + 4, Caption(), attribute,
-                AttributeOf({scheme.access_key_foreground, colors.background}));
-  }
+  DrawMarkAndCaption(canvas, scheme, Chosen() ? "(*)" : "( )");
 }
 
 bool OptionButton::HandleKey(const Key& key) {

@@ -13,13 +13,12 @@
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/option_button.h"
 #include "ui/toolkit/text_box.h"
+#include "ui/toolkit/toolkit_keys.h"
 
 namespace qor::toolkit {
 namespace {
 
-const Key kTab = Key::Of(KeyKind::Tab);
-const Key kBackTab = Key::Of(KeyKind::BackTab);
-const Key kEnter = Key::Of(KeyKind::Enter);
+using namespace toolkit_keys;
 
 std::string FocusName(const Form& form) {
   const Control* focused = form.Focused();

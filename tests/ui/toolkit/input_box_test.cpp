@@ -6,18 +6,12 @@
 
 #include "platform/virtual_console.h"
 #include "ui/toolkit/toolkit_dialogs.h"
+#include "ui/toolkit/toolkit_keys.h"
 
 namespace qor {
 namespace {
 
-const Key kEnter = Key::Of(KeyKind::Enter);
-const Key kEsc = Key::Of(KeyKind::Escape);
-const Key kTab = Key::Of(KeyKind::Tab);
-const Key kBackspace = Key::Of(KeyKind::Backspace);
-const Key kDelete = Key::Of(KeyKind::Delete);
-const Key kHome = Key::Of(KeyKind::Home);
-const Key kEnd = Key::Of(KeyKind::End);
-const Key kLeft = Key::Of(KeyKind::Left);
+using namespace toolkit_keys;
 
 struct ReplyCase {
   std::vector<Key> keys;  // the script ends after these

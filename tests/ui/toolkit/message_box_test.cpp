@@ -12,16 +12,12 @@
 #include "platform/virtual_console.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/toolkit_dialogs.h"
+#include "ui/toolkit/toolkit_keys.h"
 
 namespace qor {
 namespace {
 
-const Key kEnter = Key::Of(KeyKind::Enter);
-const Key kEsc = Key::Of(KeyKind::Escape);
-const Key kTab = Key::Of(KeyKind::Tab);
-const Key kBackTab = Key::Of(KeyKind::BackTab);
-const Key kLeft = Key::Of(KeyKind::Left);
-const Key kRight = Key::Of(KeyKind::Right);
+using namespace toolkit_keys;
 
 struct AnswerCase {
   int kind;
