@@ -73,9 +73,7 @@ bool IsOldLabel(const std::string& comment, const std::string& mark, LabelFamily
 }  // namespace
 
 CommentNotes::CommentNotes(DocsContext& context)
-    : context_(context),
-      echo_(context.console, context.texts, context.state, context.request, context.echo, context.flags,
-            context.dialogs, context.waits) {}
+    : context_(context) {}
 
 void CommentNotes::StartPass() {
   // Lines held by a pass that did not reach its end belong to a listing
@@ -184,7 +182,7 @@ void CommentNotes::WriteGapComments(int statement_class) {
   // removes them.
   WriteColouredLine(context_, mark + "*NOTE: These comments where found after the last and before " + "this procedure.",
                     kYellow);
-  WriteHeldCommentLines(context_, echo_);
+  WriteHeldCommentLines(context_, context_.echo_screen);
   WriteColouredLine(context_, mark + "*NOTE: These NOTE comments can be removed with " + "*" + " (asterisk) option.",
                     kYellow);
 }

@@ -22,7 +22,6 @@
 #include <string>
 
 #include "docs/docs_context.h"
-#include "echo/echo_screen.h"
 #include "engine/classified_statement.h"
 
 namespace qor {
@@ -58,8 +57,6 @@ class CommentNotes {
   void AnnounceMovedComment(const std::string& statement_text);
 
   DocsContext& context_;
-  // Shows the gap comments at the pace of the echo.
-  EchoScreen echo_;
   std::string moved_comment_;
   int gap_count_ = 0;
 };

@@ -32,9 +32,7 @@ std::string IncludedFileName(std::string_view metacommand) {
 
 IncludeListing::IncludeListing(DocsContext& context, Pagination& pages)
     : context_(context),
-      pages_(pages),
-      echo_(context.console, context.texts, context.state, context.request, context.echo, context.flags,
-            context.dialogs, context.waits) {}
+      pages_(pages) {}
 
 bool IncludeListing::ListIncludedModule(const std::string& metacommand) {
   Console& console = context_.console;
@@ -127,7 +125,7 @@ void IncludeListing::WriteModuleLine(const std::string& line) {
   context_.pass.PreviousOutputLine = line;
   pages_.CheckPageFill(ClassNeutral, false);
   context_.console.SetColor(kBrightWhite, kGreen);
-  echo_.EchoPause();
+  context_.echo_screen.EchoPause();
   if (context_.echo.AbortRequested) abort_pending_ = true;
 }
 
@@ -140,9 +138,9 @@ void IncludeListing::PollForStop() {
       if (key->IsChar(' ')) {
         stop = true;
       } else if (key->IsChar('+')) {
-        echo_.Faster();
+        context_.echo_screen.Faster();
       } else if (key->IsChar('-')) {
-        echo_.Slower();
+        context_.echo_screen.Slower();
       } else if (key->kind == KeyKind::Escape) {
         abort_pending_ = true;
       }

@@ -14,7 +14,6 @@
 
 #include "docs/docs_context.h"
 #include "docs/pagination.h"
-#include "echo/echo_screen.h"
 
 namespace qor {
 
@@ -48,7 +47,6 @@ class IncludeListing {
 
   DocsContext& context_;
   Pagination& pages_;
-  EchoScreen echo_;
   // Esc was pressed while the module was listed.
   bool abort_pending_ = false;
 };

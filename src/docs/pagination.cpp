@@ -41,9 +41,7 @@ bool StartsPageWell(int statement_class) {
 }  // namespace
 
 Pagination::Pagination(DocsContext& context)
-    : context_(context),
-      echo_(context.console, context.texts, context.state, context.request, context.echo, context.flags,
-            context.dialogs, context.waits) {}
+    : context_(context) {}
 
 bool Pagination::BreakAllowedHere() const {
   const std::string& previous = context_.pass.PreviousOutputLine;
@@ -55,7 +53,7 @@ void Pagination::PageBreak(std::string_view kind_word) {
   const std::optional<PageKind> kind = PageKindOf(kind_word);
   if (!kind) return;
   // Nothing of this file may be left for the next one.
-  if (*kind == PageKind::Last) WriteCommentsStillHeld(context_, echo_);
+  if (*kind == PageKind::Last) WriteCommentsStillHeld(context_, context_.echo_screen);
   if (!BreakAllowedHere()) return;
 
   const RunSettings& settings = context_.settings;

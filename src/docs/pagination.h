@@ -12,7 +12,6 @@
 
 #include "docs/docs_context.h"
 #include "docs/page_lines.h"
-#include "echo/echo_screen.h"
 
 namespace qor {
 
@@ -35,7 +34,6 @@ class Pagination {
   void WriteBreakLines(PageKind kind);
 
   DocsContext& context_;
-  EchoScreen echo_;
 };
 
 }  // namespace qor
