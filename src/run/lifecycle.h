@@ -24,9 +24,10 @@ class Lifecycle {
   // Starts over from start-up step 4 with an empty request.
   [[noreturn]] void ReInitialise();
 
- private:
   // Start-up from step 4: the part a re-initialisation runs again.
   void RebuildRecords();
+
+ private:
   int ExitStatus() const;
 
   Program& program_;
