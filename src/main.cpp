@@ -53,7 +53,8 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return std::filesystem::absolute(argv0, error);
 }
 
-int RunOn(qor::Console& console, const qor::CommandLine& command, const char* argv0) {
+// Runs the program; `closing_line` says what it did, for the normal screen.
+int RunOn(qor::Console& console, const qor::CommandLine& command, const char* argv0, std::string& closing_line) {
   std::error_code error;
   std::filesystem::path here = std::filesystem::current_path(error);
   qor::DosFiles files(here, qor::LocateHelpDirectory(ExecutablePath(argv0)));
@@ -66,7 +67,9 @@ int RunOn(qor::Console& console, const qor::CommandLine& command, const char* ar
     program.on_request_start = [style](qor::Program& p) { p.settings.IndentStyle = style; };
   }
   if (!console.Interactive()) qor::ReportDiagnosticsTo(program, std::cerr);
-  return program.Run();
+  const int status = program.Run();
+  closing_line = program.summary.ClosingLine(status == qor::kExitStopped);
+  return status;
 }
 
 int RunUnixMode(const qor::CommandLine& command, const char* argv0) {
@@ -104,11 +107,16 @@ int main(int argc, char** argv) {
       std::cerr << "qorbasic: " << problem << "\n";
       return qor::kExitUsage;
     }
-    return RunOn(*console, command, argv[0]);
+    std::string closing_line;
+    const int status = RunOn(*console, command, argv[0], closing_line);
+    console.reset();  // the full screen closes
+    std::cout << "qorbasic: " << closing_line << std::endl;
+    return status;
   }
   qor::VirtualConsole console;
   console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO));
   console.UseRealDateTime(true);
   console.SetEchoDialogsToStderr(true);
-  return RunOn(console, command, argv[0]);
+  std::string closing_line;
+  return RunOn(console, command, argv[0], closing_line);
 }

@@ -22,6 +22,7 @@ void PassDriver::RunPass() {
     p.handlers.FileAccessHandler(error);
   }
   if (!ScanForBinary()) {
+    p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
     p.state.RequestLine.clear();
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
@@ -75,6 +76,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     pass.SkipOwnLine = kFalse;
     TakeLine();
     if (pass.AbortPass != kFalse) {
+      p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
       p.lifecycle.Finish();
     }
@@ -313,6 +315,7 @@ void PassDriver::ProcessStatement() {
 void PassDriver::AbortByUser() {
   Program& p = program_;
   p.flags.ShowHelpAtEnd = kFalse;
+  p.summary.LeftUnchanged(p.pass.FileSpec, "formatting aborted");
   p.files.Close(kSourceChannel);
   if (p.writer.WritesWorkFile()) {
     p.files.Close(kWorkChannel);
@@ -345,6 +348,7 @@ void PassDriver::EndOfPass() {
                           "The File (" + pass.FileSpec + ") Remains Unchanged",
                       kMessageOk, "I/O Error");
     p.files.Delete(pass.WorkFileName);
+    p.summary.LeftUnchanged(pass.FileSpec, "the listing could not be written" + ErrorHandlers::DescribeError(write_error));
     p.state.RequestFailed = true;
     return;
   }

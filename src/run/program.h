@@ -33,6 +33,7 @@
 #include "run/pass_driver.h"
 #include "run/request_analysis.h"
 #include "run/request_loop.h"
+#include "run/run_summary.h"
 
 namespace qor {
 
@@ -77,6 +78,7 @@ class Program {
   RequestState request;
   PassState pass;
   EchoState echo;
+  RunSummary summary;
 
   // Services.
   Dialogs dialogs;
