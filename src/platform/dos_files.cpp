@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -171,6 +172,12 @@ int OpenHostFile(const fs::path& path, Mode mode, int& fd) {
   return fd < 0 ? LastError() : dos_error::kNone;
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
 // An unnamed file in memory holding `bytes`, read from its start.
 int OpenMemoryFile(const std::string& bytes, int& fd) {
   fd = ::memfd_create("qorbasic-input", MFD_CLOEXEC);
@@ -201,7 +208,7 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
   if (channel < 1 || channel > kMaxChannel) return dos_error::kBadFileNameOrNumber;
   if (IsOpen(channel)) return dos_error::kFileAlreadyOpen;
   int fd = -1;
-  if (mode == Mode::Input && served_input_ && served_input_->first == dos_name) {
+  if (mode == Mode::Input && served_input_ && SameLetters(served_input_->first, dos_name)) {
     if (const int error = OpenMemoryFile(served_input_->second, fd)) return error;
   } else {
     fs::path host_path;

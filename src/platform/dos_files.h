@@ -62,7 +62,7 @@ class DosFiles {
   // open gives 52.
   static constexpr int kMaxChannel = 15;
   int OpenInput(int channel, std::string_view dos_name);
-  // Every later input open of `dos_name` (exactly as written) reads
+  // Every later input open of `dos_name` (in any letter case) reads
   // `bytes` instead of a file: a text that came from a pipe can be read
   // more than once, as a file can.
   void ServeInput(std::string dos_name, std::string bytes);

@@ -76,6 +76,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       to_stdout = true;
     } else if (TakeValue(arguments, at, "--request", value, line.error)) {
       if (value) line.request = *value;
+    } else if (TakeValue(arguments, at, "--stdin-name", value, line.error)) {
+      if (value) line.stdin_name = *value;
     } else if (TakeValue(arguments, at, "--style", value, line.error)) {
       if (!value) continue;
       line.style = StyleFromName(*value);
@@ -127,6 +129,8 @@ const char* UsageText() {
          "                   a file name of - reads the source from standard input\n"
          "  --request='2 /D' the indentation and options for every file of --check,\n"
          "                   --diff and --stdout (else each file's own header's, else 1)\n"
+         "  --stdin-name=NAME the file name the header gives standard input's listing\n"
+         "                   (default STDIN.BAS)\n"
          "  --style=STYLE    indentation style: tenvik (default), classic, varnholt,\n"
          "                   brief or asfound\n"
          "  --help           this text\n"

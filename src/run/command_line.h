@@ -26,6 +26,9 @@ struct CommandLine {
   std::optional<std::string> request;
   // --style=NAME: the indentation style's index (0 Tenvik ... 4 As Found).
   std::optional<int> style;
+  // --stdin-name=NAME: the name the listing of standard input is given (in
+  // its header), as if it had been read from that file.
+  std::string stdin_name = "STDIN.BAS";
   // The words that are not long options, in order.
   std::vector<std::string> words;
   // Not empty when the command line cannot be used (status 3).

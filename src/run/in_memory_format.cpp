@@ -104,7 +104,10 @@ InMemoryResult FormatInMemory(const InMemoryJob& job) {
   DosFiles files(job.directory, job.help_directory);
   if (job.source_text) {
     result.source = *job.source_text;
-    files.ServeInput(job.file_name, *job.source_text);
+    // Served under the name the request analysis will open: a name
+    // without a dot is a ".BAS" file.
+    const bool dotted = job.file_name.find('.') != std::string::npos;
+    files.ServeInput(dotted ? job.file_name : job.file_name + ".BAS", *job.source_text);
   } else if (int error = files.ReadAll(job.file_name, result.source); error != 0) {
     result.problem = ReadProblem(error);
     return result;

@@ -179,9 +179,16 @@ int RunStdoutMode(const CommandLine& command, const ModeEnvironment& environment
       err << "qorbasic: standard input cannot be read\n";
       return 2;
     }
-    job = JobFor(environment.working_directory / "-", command, environment);
+    // The text is served under the name it is to have, which may not name
+    // any file on disk.
+    job = JobFor(environment.working_directory / fs::path(command.stdin_name).filename(), command, environment);
     job.source_text = std::move(text);
-    shown = "<stdin>";
+    shown = job.file_name;
+    if (!FitsInARequest(job.file_name)) {
+      err << "qorbasic: " << command.stdin_name << ": the name holds a blank or a comma\n";
+      out << *job.source_text;
+      return 2;
+    }
   } else {
     const fs::path path = fs::path(file).is_absolute() ? fs::path(file) : environment.working_directory / file;
     job = JobFor(path, command, environment);
