@@ -89,7 +89,8 @@ void NestingAnalysis::ConstraintWarning(const std::string& text) {
   const std::string separate = slash == std::string::npos ? text : text.substr(slash);
   context_.writer.WriteOutputLine(warning);
   context_.writer.WriteOutputLine(mark + "<>:Place " + separate + " on separate line to remove warning.~");
-  Tell("warning", "Possible " + text + " constraint error; place " + separate + " on a separate line");
+  const std::string keyword = separate.starts_with('/') ? separate.substr(1) : separate;
+  Tell("warning", "Possible " + text + " constraint error; place " + keyword + " on a separate line");
   Console& console = context_.console;
   console.Bell();
   if (ListingEchoed(context_)) {
