@@ -15,7 +15,9 @@ bool IsHeldCommentLine(std::string_view line, const FixedTexts& texts) {
   const std::string& mark = texts.CommentMark;
   if (!bare.starts_with(mark)) return false;
   if (Contains(line, "\x0C") || Contains(line, ") PAGE ")) return false;
-  for (const char* prefix : {"$", "\\", "-@"}) {
+  // The program's own notes stay where they stand: held, a note written
+  // into a gap would move after the next procedure header on every pass.
+  for (const char* prefix : {"$", "\\", "-@", "*NOTE"}) {
     if (bare.starts_with(mark + prefix)) return false;
   }
   return true;

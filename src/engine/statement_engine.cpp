@@ -152,7 +152,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
       text.insert(0, units);
     }
   }
-  statement_.EndsWithColon = EndsWithColonText(text);
+  statement_.EndsWithColon = EndsWithColonText(text) && !statement_.HasTrailingComment();
 }
 
 void StatementEngine::ProcessAndWrite() {
@@ -296,7 +296,11 @@ void StatementEngine::AssembleAndWrite() {
 
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;
-  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) state_.LastMainlineCode = out.line;
+  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) {
+    // A split statement is remembered by its beginning, as its first piece
+    // shows it: a long DECLARE stays a DECLARE for the mainline notes.
+    state_.LastMainlineCode = split_ ? statement_.CodePart : out.line;
+  }
   if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
 
   LineEcho echo;

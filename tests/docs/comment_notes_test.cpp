@@ -230,7 +230,8 @@ TEST(GapComments, CommentsBetweenProceduresMoveIntoTheNextOne) {
       "SUB B",
       "'*NOTE: These comments where found after the last and before this procedure.",
       "' about B",
-      "' and more",
+      // Held as it was read: its indentation by blanks stays.
+      "   ' and more",
       "'*NOTE: These NOTE comments can be removed with * (asterisk) option.",
       "  PRINT 2",
       "  END SUB",
