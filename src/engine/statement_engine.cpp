@@ -242,7 +242,7 @@ void StatementEngine::DocumentStatement() {
 
 void StatementEngine::WriteLabelBorder() {
   std::string& text = statement_.StatementText;
-  if (text == ":") text = texts_.CommentMark + " Note: Line was a single colon";
+  if (text == ":") text = texts_.CommentMark + std::string(kSingleColonNote);
   const std::size_t length = std::max<std::size_t>(text.size(), 3);
   if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak("auto");
   if (settings_.MinimizeOption != kFalse) return;
