@@ -297,9 +297,14 @@ void StatementEngine::AssembleAndWrite() {
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;
   if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) {
-    // A split statement is remembered by its beginning, as its first piece
-    // shows it: a long DECLARE stays a DECLARE for the mainline notes.
-    state_.LastMainlineCode = split_ ? statement_.CodePart : out.line;
+    // A statement continued over several lines is remembered by its first
+    // line, whether this pass split it or an earlier one: a long DECLARE
+    // stays a DECLARE for the mainline notes.
+    if (split_) {
+      state_.LastMainlineCode = statement_.CodePart;
+    } else if (!continues_previous) {
+      state_.LastMainlineCode = out.line;
+    }
   }
   if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
 
