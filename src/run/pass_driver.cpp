@@ -16,6 +16,7 @@ void PassDriver::RunPass() {
   p.files.Close(kSourceChannel);
   p.files.Close(kWorkChannel);
   p.files.Close(kIncludeChannel);
+  listing_complete_ = false;
 
   pass.OpenName = Trim(pass.FileSpec);
   if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {

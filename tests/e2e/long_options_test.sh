@@ -6,6 +6,7 @@
 # refused with status 3.
 set -euo pipefail
 binary="$1"
+samples="$(cd "$(dirname "$0")/../../samples" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -47,6 +48,15 @@ printf 'PRINT 1\r\nIF A THEN\r\nPRINT 2\r\nLOOP\r\n' > N.BAS
 printf 'y' | "$binary" N.BAS 1 /Z > /dev/null 2> err.txt || true
 grep -qx "N.BAS:4: nesting error: Expected END IF, ELSEIF or ELSE, found LOOP" err.txt ||
   fail "no diagnostic line: $(cat err.txt)"
+
+# The style from the command line, in place and in memory alike.
+cp "$samples/DEMO.BAS" S.BAS
+"$binary" --stdout --style=classic S.BAS 2 > classic.txt
+"$binary" --stdout S.BAS 2 > tenvik.txt
+printf 'y' | "$binary" --style=classic S.BAS 2 /Z > /dev/null 2>&1 || fail "--style=classic in place failed"
+"$binary" --stdout --style=classic S.BAS 2 /Z > classic-z.txt
+diff <(without_date S.BAS) <(without_date classic-z.txt) > /dev/null || fail "--style differs in place and in memory"
+! cmp -s <(without_date classic.txt) <(without_date tenvik.txt) || fail "--style=classic changed nothing"
 
 # Unknown long options are refused, never taken for a file name.
 status=0
