@@ -332,11 +332,12 @@ std::optional<Key> CursesConsole::ReadKey(std::optional<int> timeout_ms) {
         wtimeout(stdscr, kEscapeDelayMs);
         wint_t peek = 0;
         const int follows = wget_wch(stdscr, &peek);
-        if (follows == ERR && next == L'O') return Key::AltOf('O');
-        if (follows == ERR) return Key::Of(KeyKind::Escape);
-        if (follows == KEY_CODE_YES) {
-          ungetch(static_cast<int>(peek));
-          return next == L'O' ? Key::AltOf('O') : Key::Of(KeyKind::Escape);
+        // Nothing more came: Alt-O, or Esc and a typed "[".
+        if (follows != OK) {
+          if (follows == KEY_CODE_YES) ungetch(static_cast<int>(peek));
+          if (next == L'O') return Key::AltOf('O');
+          unget_wch(static_cast<wchar_t>(next));
+          return Key::Of(KeyKind::Escape);
         }
         unget_wch(static_cast<wchar_t>(peek));
         if (const auto key = ReadEscapeSequence(static_cast<char>(next), byte)) return key;

@@ -12,17 +12,26 @@ constexpr std::size_t kContext = 3;
 // changed middle is shown as one replacement, which is still a correct diff.
 constexpr long long kMaxEditDistance = 4000;
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// A line's text and its line end ("\r\n", "\n", "\r", or none for a last
+// line without one): lines that differ only in their ends differ.
+struct Line {
+  std::string_view text;
+  std::string_view end;
+  bool operator==(const Line&) const = default;
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
+      lines.push_back({text.substr(start), {}});
       break;
     }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    const std::size_t length = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+    lines.push_back({text.substr(start, end - start), text.substr(end, length)});
+    start = end + length;
   }
   return lines;
 }
@@ -36,7 +45,7 @@ struct Edit {
 
 // The shortest edit script between a[lo_a, hi_a) and b[lo_b, hi_b)
 // (Myers' greedy algorithm, keeping each round's furthest points).
-bool ShortestEdit(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b,
+bool ShortestEdit(const std::vector<Line>& a, const std::vector<Line>& b,
                   std::size_t lo_a, std::size_t hi_a, std::size_t lo_b, std::size_t hi_b,
                   std::vector<Edit>& edits) {
   const long long n = static_cast<long long>(hi_a - lo_a);
@@ -92,7 +101,7 @@ bool ShortestEdit(const std::vector<std::string_view>& a, const std::vector<std:
   return true;
 }
 
-std::vector<Edit> EditScript(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+std::vector<Edit> EditScript(const std::vector<Line>& a, const std::vector<Line>& b) {
   std::vector<Edit> edits;
   std::size_t prefix = 0;
   while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) {
@@ -125,8 +134,8 @@ std::string Range(std::size_t start, std::size_t length) {
 
 std::string UnifiedDiff(std::string_view old_text, std::string_view new_text, const std::string& old_name,
                         const std::string& new_name) {
-  const std::vector<std::string_view> a = SplitLines(old_text);
-  const std::vector<std::string_view> b = SplitLines(new_text);
+  const std::vector<Line> a = SplitLines(old_text);
+  const std::vector<Line> b = SplitLines(new_text);
   const std::vector<Edit> edits = EditScript(a, b);
   std::string out;
   std::size_t i = 0;
@@ -172,9 +181,14 @@ std::string UnifiedDiff(std::string_view old_text, std::string_view new_text, co
         ++new_length;
       }
       const char mark = e.op == Op::Equal ? ' ' : e.op == Op::Delete ? '-' : '+';
+      const Line& line = e.op == Op::Insert ? b[e.new_index] : a[e.old_index];
       body += mark;
-      body += e.op == Op::Insert ? b[e.new_index] : a[e.old_index];
+      body += line.text;
+      // A CR of the line's end is kept, as diff keeps it, so the patch
+      // applies to the file as it is.
+      if (line.end.starts_with('\r')) body += '\r';
       body += '\n';
+      if (line.end.empty()) body += "\\ No newline at end of file\n";
     }
     if (!old_known) old_start = old_before;
     if (!new_known) new_start = new_before;

@@ -1,7 +1,9 @@
 #pragma once
 // A unified diff of two texts, line by line, as `diff -u` writes it: the
-// two file names, then hunks with three lines of context. Line ends are not
-// compared: a line is its text without CR and LF.
+// two file names, then hunks with three lines of context. A line ends at
+// CR LF, LF or a lone CR; its end is part of it, so a patch made of the diff
+// applies to the file as it is (a last line without a line end is marked as
+// diff marks it).
 #include <string>
 #include <string_view>
 

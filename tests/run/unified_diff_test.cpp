@@ -18,7 +18,8 @@ TEST(UnifiedDiff, HunksAsDiffWritesThem) {
     std::string hunks;
   };
   const std::vector<Case> cases = {
-      {"a\nb\n", "a\r\nb\r\n", ""},
+      {"a\nb\n", "a\nb\n", ""},
+      {"a\nb\n", "a\nb\r\n", "@@ -1,2 +1,2 @@\n a\n-b\n+b\r\n"},
       {"", "new\n", "@@ -0,0 +1 @@\n+new\n"},
       {"old\n", "", "@@ -1 +0,0 @@\n-old\n"},
       {"a\nb\nc\n", "a\nB\nc\n", "@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n"},
@@ -28,6 +29,7 @@ TEST(UnifiedDiff, HunksAsDiffWritesThem) {
       {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n", "X\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\nY\n",
        "@@ -1,4 +1,4 @@\n-1\n+X\n 2\n 3\n 4\n@@ -9,4 +9,4 @@\n 9\n 10\n 11\n-12\n+Y\n"},
       {"a\nc\n", "a\nb\nc\n", "@@ -1,2 +1,3 @@\n a\n+b\n c\n"},
+      {"a\nb", "a\nb\n", "@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+b\n"},
   };
   for (const Case& c : cases) {
     const std::string diff = UnifiedDiff(c.old_text, c.new_text, "a/X", "b/X");
