@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kFilesPerThreadAndBatch = 8;
+
 // One file to check: its name as the user will read it and where it is.
 struct Target {
   std::string shown;
@@ -126,41 +128,47 @@ int RunCheckMode(const CommandLine& command, const ModeEnvironment& environment,
       target.problem = "cannot be checked: the name holds a blank or a comma";
     }
   }
-  std::vector<InMemoryResult> results(targets.size());
-  std::atomic<std::size_t> next{0};
-  auto worker = [&] {
-    for (std::size_t i = next++; i < targets.size(); i = next++) {
-      if (!targets[i].problem.empty()) continue;
-      results[i] = FormatSafely(JobFor(targets[i].path, command, environment));
-    }
-  };
   unsigned threads = environment.threads != 0 ? environment.threads : std::thread::hardware_concurrency();
-  threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(1, targets.size())));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-  worker();
-  for (std::thread& thread : pool) thread.join();
-
+  threads = std::max(threads, 1u);
+  // The files are formatted a batch at a time, so a large tree never holds
+  // more than one batch of sources and listings in memory.
+  const std::size_t batch = std::max<std::size_t>(kFilesPerThreadAndBatch * threads, 1);
   const bool diff = command.mode == CommandMode::Diff;
   int status = 0;
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const Target& target = targets[i];
-    const InMemoryResult& result = results[i];
-    PrintMessagesAndDiagnostics(target.shown, result, err);
-    const std::string& problem = target.problem.empty() ? result.problem : target.problem;
-    if (!problem.empty()) {
-      err << "qorbasic: " << target.shown << ": " << problem << "\n";
-      status = 2;
-      continue;
+  for (std::size_t first = 0; first < targets.size(); first += batch) {
+    const std::size_t last = std::min(targets.size(), first + batch);
+    std::vector<InMemoryResult> results(last - first);
+    std::atomic<std::size_t> next{first};
+    auto worker = [&] {
+      for (std::size_t i = next++; i < last; i = next++) {
+        if (!targets[i].problem.empty()) continue;
+        results[i - first] = FormatSafely(JobFor(targets[i].path, command, environment));
+      }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::min<std::size_t>(threads, last - first); ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool) thread.join();
+
+    for (std::size_t i = first; i < last; ++i) {
+      const Target& target = targets[i];
+      const InMemoryResult& result = results[i - first];
+      PrintMessagesAndDiagnostics(target.shown, result, err);
+      const std::string& problem = target.problem.empty() ? result.problem : target.problem;
+      if (!problem.empty()) {
+        err << "qorbasic: " << target.shown << ": " << problem << "\n";
+        status = 2;
+        continue;
+      }
+      if (HasNestingError(result)) status = std::max(status, 1);
+      if (SameListing(result.source, result.listing)) continue;
+      status = std::max(status, 1);
+      // --diff keeps standard output for the patch.
+      (diff ? err : out) << "would reformat " << target.shown << "\n";
+      if (diff) out << UnifiedDiff(result.source, result.listing, "a/" + target.shown, "b/" + target.shown);
     }
-    if (HasNestingError(result)) status = std::max(status, 1);
-    if (SameListing(result.source, result.listing)) continue;
-    status = std::max(status, 1);
-    // --diff keeps standard output for the patch.
-    (diff ? err : out) << "would reformat " << target.shown << "\n";
-    if (diff) out << UnifiedDiff(result.source, result.listing, "a/" + target.shown, "b/" + target.shown);
+    out.flush();
   }
-  out.flush();
   return status;
 }
 

@@ -124,6 +124,16 @@ TEST_F(UnixModes, FoldersAreSearchedRecursivelyForListingsInAStableOrder) {
   EXPECT_EQ(Run({"--check", "b/deep"}).out, "would reformat b/deep/y.bi\n");
 }
 
+TEST_F(UnixModes, ManyFilesAreReportedInOrderBatchAfterBatch) {
+  std::string expected;
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = "F" + std::to_string(100 + i) + ".BAS";
+    scratch.Write(name, i % 3 == 0 ? Formatted(name, kUnformatted, "1") : kUnformatted);
+    if (i % 3 != 0) expected += "would reformat " + name + "\n";
+  }
+  for (unsigned threads : {1u, 3u}) EXPECT_EQ(Run({"--check", "."}, threads).out, expected) << threads;
+}
+
 TEST_F(UnixModes, StatusesForUnreadableRefusedAndMisnestedFiles) {
   const std::string nest = Formatted("NEST.BAS", kUnclosed, "1");
   scratch.Write("NEST.BAS", nest);
