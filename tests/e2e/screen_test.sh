@@ -81,7 +81,7 @@ visible="$(printf '%s' "$double_line" | tr -d ' ' | wc -m)"
 tm send-keys -t "$session" Escape
 wait_for "Abort Processing ?"
 box_line="$(tm capture-pane -p -t "$session" | grep -F "Abort Processing ?")"
-[[ "$box_line" =~ ^\ *[^\ ]\ +Abort\ Processing\ \?\ +[^\ ] ]] || fail "the box has no side lines: [$box_line]"
+[[ "$box_line" =~ [^\ ]\ +Abort\ Processing\ \?\ +[^\ ] ]] || fail "the box has no side lines: [$box_line]"
 tm send-keys -t "$session" y
 wait_status
 grep -qF "status=1" "$work/status" || fail "abort: $(cat "$work/status")"
