@@ -22,7 +22,7 @@ void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo)
   Append(text);
   ++flags_.LinesOnPage;
   if (text.ends_with('~')) console_.SetForeground(14);
-  if (settings_.EchoAllText == 0) return;
+  if (!EchoesListing()) return;
   if (echo.spans.empty()) {
     if (echo_ != nullptr) {
       echo_->EchoLine(text);

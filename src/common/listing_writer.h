@@ -90,6 +90,9 @@ class ListingWriter {
     sink_->Restart();
     write_error_ = 0;
   }
+  // TRUE when written lines are shown on the screen: display mode A on a
+  // screen someone watches. Otherwise the echo colours need not be worked out.
+  bool EchoesListing() const { return settings_.EchoAllText != 0 && console_.ScreenWatched(); }
   // Lines of the listing so far.
   std::size_t LineCount() const { return sink_->LineCount(); }
 

@@ -309,7 +309,7 @@ void StatementEngine::AssembleAndWrite() {
   if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
 
   LineEcho echo;
-  echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
+  if (writer_.EchoesListing()) echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
   // A line that keeps the indentation found in the source is written as
   // found: the drop filter would make it walk left pass after pass.
   echo.bypass_drop = out.keeps_found_indentation;

@@ -152,7 +152,7 @@ void PassDriver::TakeLine() {
     if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
     if (p.settings.EchoAllText == kFalse && p.settings.EchoRoutinesOnly == kFalse) {
       if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
-      if (static_cast<long long>(p.flags.LinesRead) % 100 == 0) {
+      if (static_cast<long long>(p.flags.LinesRead) % 100 == 0 && p.console.ScreenWatched()) {
         p.console.SetColor(14, 0);
         p.echo_screen.ShowLinesRead(p.flags.LinesRead);
       }
