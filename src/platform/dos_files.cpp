@@ -411,12 +411,24 @@ OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEn
         const int error = errno;
         CloseDescriptor(fd);
         if (error == EWOULDBLOCK) return {dos_error::kFileAlreadyOpen, true};
+        Retried([&] { return operations_.Unlink(path); });
         errno = error;
         return {LastError()};
       }
-      if (Retried([&] { return operations_.FStat(fd, &opened); }) != 0 ||
-          Retried([&] { return operations_.LStat(path, &named); }) != 0 || opened.st_dev != named.st_dev ||
-          opened.st_ino != named.st_ino) {
+      if (Retried([&] { return operations_.FStat(fd, &opened); }) != 0) {
+        const int error = LastError();
+        CloseDescriptor(fd);
+        Retried([&] { return operations_.Unlink(path); });
+        return {error};
+      }
+      const bool named_known = Retried([&] { return operations_.LStat(path, &named); }) == 0;
+      if (!named_known && errno != ENOENT) {
+        const int error = LastError();
+        CloseDescriptor(fd);
+        Retried([&] { return operations_.Unlink(path); });
+        return {error};
+      }
+      if (!named_known || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
         // The name no longer leads to the file just made: another run
         // replaced it.
         CloseDescriptor(fd);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_operations.h"
 #include "platform/virtual_console.h"
 
 namespace qor::testing {
@@ -38,6 +39,9 @@ class ProgramHarness {
   // The include-listing option ("$") of every request of the next runs, as
   // the main form's Other Options would set it.
   void SetIncludeListing(bool on) { include_listing_ = on; }
+  // The host calls of the next runs go through `operations` (a stand-in
+  // that fails some of them); nullptr for the real ones.
+  void SetFileOperations(FileOperations* operations) { operations_ = operations; }
 
   // Dialog records of the given kind, in order.
   std::vector<DialogRecord> Dialogs(DialogRecord::Kind kind = DialogRecord::Kind::MessageBox) const;
@@ -49,6 +53,7 @@ class ProgramHarness {
   VirtualConsole console_;
   int indent_style_ = 0;
   bool include_listing_ = false;
+  FileOperations* operations_ = nullptr;
 };
 
 // The help screens shipped with the program.
