@@ -13,6 +13,7 @@
 #include "common/control_flow.h"
 #include "platform/curses_console.h"
 #include "platform/dos_files.h"
+#include "platform/termination_signals.h"
 #include "platform/virtual_console.h"
 #include "run/program.h"
 #include "ui/toolkit/toolkit_dialogs.h"
@@ -35,7 +36,8 @@ constexpr const char* kUsage =
     "Without a terminal the program runs headless: keys are read from standard\n"
     "input and every message box is written to standard error.\n"
     "Exit status: 0 all requests carried out, 1 a request failed, 2 ended by an\n"
-    "error or a bad option, 3 the terminal or the arguments cannot be used.\n";
+    "error or a bad option, 3 the terminal or the arguments cannot be used,\n"
+    "128 + n ended by signal n (130 Ctrl-C, 143 kill).\n";
 
 // Looks like an option word ("/D", "/O") rather than a path ("/tmp/x.bas").
 bool IsOptionWord(const std::string& word) {
@@ -74,6 +76,7 @@ int RunOn(qor::Console& console, int argc, char** argv) {
   qor::DosFiles files(here, qor::LocateHelpDirectory(ExecutablePath(argv[0])));
   qor::ToolkitDialogs dialogs(console);
   qor::Program program(console, files, dialogs, CommandTail(argc, argv));
+  program.WatchSignals(&qor::TerminationSignals::Caught);
   return program.Run();
 }
 
@@ -91,6 +94,9 @@ int main(int argc, char** argv) {
       return qor::kExitOk;
     }
   }
+  // Before the terminal is taken over, so the screen library keeps its hands
+  // off these signals.
+  const qor::TerminationSignals signals;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     std::string problem;
     std::unique_ptr<qor::CursesConsole> console = qor::CursesConsole::Open(problem);
@@ -101,7 +107,7 @@ int main(int argc, char** argv) {
     return RunOn(*console, argc, argv);
   }
   qor::VirtualConsole console;
-  console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO));
+  console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO, [] { return qor::TerminationSignals::Caught() != 0; }));
   console.UseRealDateTime(true);
   console.SetEchoDialogsToStderr(true);
   return RunOn(console, argc, argv);

@@ -23,6 +23,11 @@ class Lifecycle {
   [[noreturn]] void StopProgram();
   // Starts over from start-up step 4 with an empty request.
   [[noreturn]] void ReInitialise();
+  // A signal asked the program to end: an unfinished work file is deleted
+  // (the source was never touched), and the program ends with 128 + the
+  // signal's number. A work file the commit has begun to use is left as
+  // the commit's report says.
+  [[noreturn]] void EndBySignal(int signal);
 
  private:
   // Start-up from step 4: the part a re-initialisation runs again.

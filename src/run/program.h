@@ -45,6 +45,9 @@ class Program {
 
   // Runs the program to its end and returns the exit status.
   int Run();
+  // At every keyboard read `caught` is asked for a signal that asks the
+  // program to end (0 for none); when one came, the program ends there.
+  void WatchSignals(std::function<int()> caught);
 
   // Called at the top of every request, after its settings were reset: the
   // place where what the main form owns (the indentation style, the
