@@ -147,6 +147,22 @@ TEST(FaultInjection, AReadErrorDeepInALargeSourceFailsThePass) {
   }
 }
 
+// Where the file system keeps no hard links (FAT, SMB shares), the commit
+// falls back to two renames and still succeeds.
+TEST(FaultInjection, WithoutHardLinksTheCommitRenamesTwice) {
+  for (int error : {EPERM, EXDEV, ENOTSUP, EMLINK}) {
+    ProgramHarness run;
+    FailingFileOperations failing(-1, error);
+    failing.FailNamed("link", 1);
+    const Outcome outcome = RunOnce(run, &failing);
+    EXPECT_EQ(outcome.status, kExitOk) << strerror(error) << ::testing::PrintToString(outcome.boxes);
+    EXPECT_EQ(failing.Failed(), "link");
+    EXPECT_EQ(run.ReadFile("X.BAK"), Source()) << strerror(error);
+    EXPECT_NE(run.ReadFile("X.BAS"), Source()) << strerror(error);
+    EXPECT_FALSE(run.Exists("X.@$@")) << strerror(error);
+  }
+}
+
 // The line end of the listing is never guessed when the source cannot be
 // read to find it.
 TEST(FaultInjection, AFailedLookAtTheLineEndFailsThePass) {
