@@ -21,7 +21,7 @@ class Lifecycle {
   [[noreturn]] void Finish();
   [[noreturn]] void FinalStop();
   [[noreturn]] void StopProgram();
-  // Starts over from start-up step 4 with an empty request.
+  // Starts over from rebuilding the records, with an empty request.
   [[noreturn]] void ReInitialise();
   // A signal asked the program to end: an unfinished work file is deleted
   // (the source was never touched), and the program ends with 128 + the
@@ -30,7 +30,8 @@ class Lifecycle {
   [[noreturn]] void EndBySignal(int signal);
 
  private:
-  // Start-up from step 4: the part a re-initialisation runs again.
+  // The part of start-up a re-initialisation runs again: the records and
+  // the fixed texts built anew.
   void RebuildRecords();
   int ExitStatus() const;
 
