@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # at the question about the tab near the end, waiting for a key that does not
 # come.
 for i in $(seq 1 7000); do printf 'PRINT %d\r\n' "$i"; done > X.BAS
-printf 'PRINT "a"\tREM tab\r\nPRINT 7001\r\n' >> X.BAS
+printf 'PRINT A,\tB\r\nPRINT 7001\r\n' >> X.BAS
 cp X.BAS original.bas
 mkfifo keys
 "$binary" X.BAS 2 /Z < keys > /dev/null 2> stderr.txt &
