@@ -194,7 +194,7 @@ TEST(DosErrors, FromErrno) {
   const Row rows[] = {
       {0, 0},          {ENOENT, 53}, {EEXIST, 58},       {ENOTEMPTY, 58}, {ENOSPC, 61}, {EDQUOT, 61},
       {EACCES, 75},    {EPERM, 75},  {EROFS, 75},        {EISDIR, 75},    {ENOTDIR, 76}, {ENAMETOOLONG, 64},
-      {EINVAL, 64},    {EMFILE, 67}, {ENFILE, 67},       {EXDEV, 74},     {EIO, 57},    {ENOMEM, 7},
+      {EINVAL, 64},    {EMFILE, 67}, {ENFILE, 67},       {EXDEV, 74},     {EIO, 57},    {EINTR, 80},      {ENOMEM, 7},
       {ENOMEDIUM, 71}, {EPIPE, 57},
   };
   for (const Row& row : rows) EXPECT_EQ(DosErrorFromErrno(row.error_number), row.dos_error) << row.error_number;

@@ -344,7 +344,9 @@ TEST(DescribeError, ShortDescriptions) {
                          Row{52, " (Bad File Name or Number) "}, Row{53, " (File Not Found - X.BAS)"},
                          Row{55, " (File Already Open - X.BAS)"}, Row{61, " (Disk Full) "},
                          Row{64, " (Bad File Name) "}, Row{71, " (Disk Not Ready) "},
-                         Row{75, " (Path or File Access) "}, Row{76, " (Path Not Found) "}, Row{5, ""},
+                         Row{75, " (Path or File Access) "}, Row{76, " (Path Not Found) "},
+                         Row{57, " (Device I/O Error) "}, Row{68, " (Device Unavailable) "},
+                         Row{80, " (Interrupted by a Signal) "}, Row{5, ""},
                          Row{58, ""}}) {
     EXPECT_EQ(ErrorHandlers::DescribeError(row.number, "X.BAS"), row.text) << row.number;
   }
