@@ -69,7 +69,7 @@ void OutputCommit::ReplaceSource() {
   const std::string unchanged = "The File (" + pass.FileSpec + ") Remains Unchanged";
 
   // Nothing is deleted or renamed before these checks have passed.
-  if (!SourceStillAsRead() || !ListingHoldsSourceProgram()) {
+  if (!SourceStillAsRead() || !ListingHoldsProgram()) {
     p.files.ReleaseClaims();
     return;
   }
@@ -139,7 +139,9 @@ bool OutputCommit::SourceStillAsRead() {
   return false;
 }
 
-bool OutputCommit::ListingHoldsSourceProgram() { return true; }
+// The check that the listing holds the source's program comes here; until
+// it does, every listing passes.
+bool OutputCommit::ListingHoldsProgram() { return true; }
 
 void OutputCommit::KeepBothTexts(const std::string& why) {
   Program& p = program_;

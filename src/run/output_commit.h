@@ -38,7 +38,7 @@ class OutputCommit {
   bool SourceStillAsRead();
   // The last check before anything is renamed: that the listing holds the
   // source's program. Reports and returns false to keep both texts.
-  bool ListingHoldsSourceProgram();
+  bool ListingHoldsProgram();
   // Reports why the commit does not go on; the source stays, the listing
   // stays in the work file, and the request has failed.
   void KeepBothTexts(const std::string& why);
