@@ -42,7 +42,11 @@ struct Outcome {
 
 // One run of X.BAS 2 /D: the exit question is answered Yes, every other box
 // with Enter.
-Outcome RunOnce(ProgramHarness& run, FileOperations* operations, const std::string& source = Source()) {
+const std::string kLeftOver = "half a listing";
+
+Outcome RunOnce(ProgramHarness& run, FileOperations* operations, const std::string& source = Source(),
+                bool left_over = false) {
+  if (left_over) run.WriteFile("X.@$@", kLeftOver);
   run.WriteFile("X.BAS", source);
   run.WriteFile("X.BAK", kOldBackup);
   run.WriteFile("repeat.bat", kOldRepeat);
@@ -75,25 +79,29 @@ bool WholeCommandFile(const std::string& bytes, const std::string& old) {
                           bytes.find('\n') == bytes.size() - 1);
 }
 
-TEST(FaultInjection, EveryFailingFileCallLeavesTheOldTextAndSaysWhere) {
+// Once on a fresh directory, once with a work file left by a run that did
+// not finish.
+class FaultInjection : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FaultInjection, EveryFailingFileCallLeavesTheOldTextAndSaysWhere) {
+  const bool left_over = GetParam();
+  const std::string source = Source();
   ProgramHarness clean;
   FailingFileOperations counting(-1, 0);
-  const Outcome baseline = RunOnce(clean, &counting);
+  const Outcome baseline = RunOnce(clean, &counting, source, left_over);
   ASSERT_EQ(baseline.status, kExitOk) << ::testing::PrintToString(baseline.boxes);
   const std::string listing = clean.ReadFile("X.BAS");
-  const std::string repeat = clean.ReadFile("repeat.bat");
-  ASSERT_EQ(clean.ReadFile("X.BAK"), Source());
-  ASSERT_NE(listing, Source());
+  ASSERT_EQ(clean.ReadFile("X.BAK"), source);
+  ASSERT_NE(listing, source);
   const long calls = counting.Calls();
   ASSERT_GT(calls, 20);
   RecordProperty("file_calls_per_run", static_cast<int>(calls));
 
-  const std::string source = Source();
   for (int error : {ENOSPC, EIO, EACCES, EROFS, EINTR}) {
     for (long at = 0; at < calls; ++at) {
       ProgramHarness run;
       FailingFileOperations failing(at, error);
-      const Outcome outcome = RunOnce(run, &failing);
+      const Outcome outcome = RunOnce(run, &failing, source, left_over);
       const std::string where = std::string(strerror(error)) + " at call " + std::to_string(at) + " (" +
                                 failing.Failed() + "): " + ::testing::PrintToString(outcome.boxes);
       const std::string bas = run.ReadFile("X.BAS");
@@ -112,7 +120,9 @@ TEST(FaultInjection, EveryFailingFileCallLeavesTheOldTextAndSaysWhere) {
                     Mentions(outcome.boxes, "X.BAK"))
             << where;
       }
-      if (run.Exists("X.@$@")) {
+      // A work file left by the earlier run may still be there untouched;
+      // one of this run's is the whole listing, and a message names it.
+      if (run.Exists("X.@$@") && !(left_over && run.ReadFile("X.@$@") == kLeftOver)) {
         ASSERT_TRUE(Mentions(outcome.boxes, "X.@$@")) << where;
         ASSERT_EQ(run.ReadFile("X.@$@"), listing) << "a work file kept is the whole listing; " << where;
       }
@@ -127,8 +137,13 @@ TEST(FaultInjection, EveryFailingFileCallLeavesTheOldTextAndSaysWhere) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Directory, FaultInjection, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WithAWorkFileLeftOver" : "Fresh";
+                         });
+
 // A read that fails in the middle of a large source is not its end.
-TEST(FaultInjection, AReadErrorDeepInALargeSourceFailsThePass) {
+TEST(FaultInjectionCases, AReadErrorDeepInALargeSourceFailsThePass) {
   const std::string source = Source(140 * 1024);  // read in three pieces
   for (int nth : {1, 2, 3}) {
     ProgramHarness run;
@@ -149,7 +164,7 @@ TEST(FaultInjection, AReadErrorDeepInALargeSourceFailsThePass) {
 
 // Where the file system keeps no hard links (FAT, SMB shares), the commit
 // falls back to two renames and still succeeds.
-TEST(FaultInjection, WithoutHardLinksTheCommitRenamesTwice) {
+TEST(FaultInjectionCases, WithoutHardLinksTheCommitRenamesTwice) {
   for (int error : {EPERM, EXDEV, ENOTSUP, EMLINK}) {
     ProgramHarness run;
     FailingFileOperations failing(-1, error);
@@ -165,7 +180,7 @@ TEST(FaultInjection, WithoutHardLinksTheCommitRenamesTwice) {
 
 // The line end of the listing is never guessed when the source cannot be
 // read to find it.
-TEST(FaultInjection, AFailedLookAtTheLineEndFailsThePass) {
+TEST(FaultInjectionCases, AFailedLookAtTheLineEndFailsThePass) {
   ProgramHarness run;
   FailingFileOperations failing(-1, EIO);
   failing.FailNamed("pread", 1);
