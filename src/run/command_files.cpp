@@ -13,6 +13,7 @@ int CommandFiles::WriteOneLine(const std::string& name, const std::string& line)
 
 void CommandFiles::WriteRepeatBat(const std::string& tail) {
   Program& p = program_;
+  if (!p.WritesFiles()) return;
   if (WriteOneLine("repeat.bat", p.texts.ProgramName + " " + tail) != 0) {
     p.dialogs.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
   }
@@ -30,6 +31,7 @@ std::string CommandFiles::SameBatLine(const std::string& recorded_request) {
 
 void CommandFiles::WriteSameBat(const std::string& recorded_request) {
   Program& p = program_;
+  if (!p.WritesFiles()) return;
   if (WriteOneLine("same.bat", SameBatLine(recorded_request)) != 0) {
     p.dialogs.Message("Cannot Create SAME.BAT", kMessageOk, "Opps!");
   }

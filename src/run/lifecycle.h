@@ -29,10 +29,11 @@ class Lifecycle {
   // the commit's report says.
   [[noreturn]] void EndBySignal(int signal);
 
- private:
   // The part of start-up a re-initialisation runs again: the records and
   // the fixed texts built anew.
   void RebuildRecords();
+
+ private:
   int ExitStatus() const;
 
   Program& program_;

@@ -39,6 +39,7 @@ void OutputCommit::CommitOutput() {
   if (p.settings.IncludeListingOption != kFalse) {
     WriteIncludeListing();
     p.files.ReleaseClaims();
+    p.summary.LeftUnchanged(p.pass.FileSpec, "include listing " + p.pass.CldName + " written");
     p.state.MessageText = "Include Listing Complete";
     p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
     p.echo_screen.ShowEchoScreen();
@@ -56,6 +57,7 @@ void OutputCommit::CompleteView() {
   p.console.PrintLine("View Complete");
   p.console.PrintLine("Press any key...");
   p.waits.WaitForKey();
+  p.summary.LeftUnchanged(p.pass.FileSpec, "viewed only");
   p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
   p.echo_screen.ShowEchoScreen();
 }
@@ -118,6 +120,7 @@ void OutputCommit::ReplaceSource() {
                       kMessageOk, "I/O Error");
     p.state.RequestFailed = true;
   }
+  p.summary.Formatted(listing, p.writer.LineCount(), NameAsOnDisk(pass.BackupName));
 }
 
 bool OutputCommit::SourceStillAsRead() {
@@ -150,6 +153,7 @@ void OutputCommit::KeepBothTexts(const std::string& why) {
   p.dialogs.Message(why + crlf + crlf + "Formatted file " + pass.WorkFileName + " saved." + crlf + "The File (" +
                         pass.FileSpec + ") Remains Unchanged",
                     kMessageOk, "Nothing Committed");
+  p.summary.LeftUnchanged(pass.FileSpec, "the listing stays in " + pass.WorkFileName);
   p.files.ReleaseClaims();
   p.state.RequestFailed = true;
 }
@@ -169,8 +173,9 @@ void OutputCommit::WriteIncludeListing() {
   }
 }
 
-std::string OutputCommit::SourceNameAsOnDisk() const {
-  const std::string& name = program_.pass.FileSpecCopy;
+std::string OutputCommit::SourceNameAsOnDisk() const { return NameAsOnDisk(program_.pass.FileSpecCopy); }
+
+std::string OutputCommit::NameAsOnDisk(const std::string& name) const {
   std::filesystem::path host;
   std::error_code missing;
   if (program_.files.Resolve(name, host) != 0 || !std::filesystem::exists(host, missing)) return name;

@@ -18,7 +18,7 @@ void PassDriver::RunPass() {
   p.files.Close(kWorkChannel);
   p.files.Close(kIncludeChannel);
   p.files.ReleaseClaims();
-  p.writer.ClearWriteError();
+  listing_complete_ = false;
   pass.WorkFileInProgress = false;
   read_error_ = 0;
   FollowSourceLink();
@@ -32,6 +32,7 @@ void PassDriver::RunPass() {
   p.files.Close(kSourceChannel);
   if (scan.read_error != 0) return FailRead(scan.read_error);
   if (!ScanForBinary(scan)) {
+    p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
     p.state.RequestLine.clear();
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
@@ -48,8 +49,11 @@ void PassDriver::RunPass() {
   }
   if (int error = p.files.Identify(kSourceChannel, pass.SourceIdentity); error != 0) return FailRead(error);
   // The listing keeps the line ends of its source.
-  LineEnd line_end = p.files.InputLineEnd(kSourceChannel);
-  if (!ClaimWorkFile(line_end)) return;
+  line_end_ = p.files.InputLineEnd(kSourceChannel);
+  pass.WorkFileName = pass.BaseFileSpec + ".@$@";
+  pass.OpenName = Trim(pass.WorkFileName);
+  if (p.writer.WritesWorkFile() && !ClaimWorkFile(line_end_)) return;
+  p.writer.RestartListing();
 
   p.engine.StartPass(Trim(pass.FileSpec));
   p.notes.StartPass();
@@ -81,6 +85,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     TakeLine();
     if (read_error_ != 0) return CycleResult::SourceExhausted;
     if (pass.AbortPass != kFalse) {
+      p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
       p.lifecycle.Finish();
     }
@@ -275,9 +280,11 @@ void PassDriver::CheckEmbeddedRequest() {
 
 void PassDriver::RestartOutput() {
   Program& p = program_;
-  // The work file stays this run's own: it is emptied, not made anew.
-  if (int error = p.files.Rewrite(kWorkChannel); error != 0) p.handlers.OpenHandler(error);
-  p.writer.ClearWriteError();
+  if (p.writer.WritesWorkFile()) {
+    // The work file stays this run's own: it is emptied, not made anew.
+    if (int error = p.files.Rewrite(kWorkChannel); error != 0) p.handlers.OpenHandler(error);
+  }
+  p.writer.RestartListing();
 }
 
 void PassDriver::ShowProcessingNotice() {
@@ -321,9 +328,12 @@ void PassDriver::ProcessStatement() {
 void PassDriver::AbortByUser() {
   Program& p = program_;
   p.flags.ShowHelpAtEnd = kFalse;
-  p.files.Close(kWorkChannel);
+  p.summary.LeftUnchanged(p.pass.FileSpec, "formatting aborted");
   p.files.Close(kSourceChannel);
-  p.files.Delete(p.pass.WorkFileName);
+  if (p.writer.WritesWorkFile()) {
+    p.files.Close(kWorkChannel);
+    p.files.Delete(p.pass.WorkFileName);
+  }
   p.pass.WorkFileInProgress = false;
   p.state.RequestFailed = true;
   p.lifecycle.Finish();
@@ -337,6 +347,11 @@ void PassDriver::EndOfPass() {
   p.engine.EndPass();
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
+  if (!p.writer.WritesWorkFile()) {
+    // A listing kept in memory is only looked at: nothing is committed.
+    listing_complete_ = true;
+    return;
+  }
   int close_error = p.files.Close(kWorkChannel);
   int write_error = p.writer.WriteError() != 0 ? p.writer.WriteError() : close_error;
   long long dot = FileNameDot(pass.FileSpecCopy);
@@ -350,6 +365,7 @@ void PassDriver::EndOfPass() {
     p.files.Delete(pass.WorkFileName);
     p.files.ReleaseClaims();
     pass.WorkFileInProgress = false;
+    p.summary.LeftUnchanged(pass.FileSpec, "the listing could not be written" + ErrorHandlers::DescribeError(write_error));
     p.state.RequestFailed = true;
     return;
   }
@@ -370,14 +386,13 @@ void PassDriver::FollowSourceLink() {
 bool PassDriver::ClaimWorkFile(LineEnd line_end) {
   Program& p = program_;
   PassState& pass = p.pass;
-  pass.WorkFileName = pass.BaseFileSpec + ".@$@";
-  pass.OpenName = Trim(pass.WorkFileName);
   const OutputClaim claim = p.files.ClaimOutput(kWorkChannel, pass.OpenName, line_end);
   if (claim.in_use) {
     p.files.Close(kSourceChannel);
     p.dialogs.Message(pass.WorkFileName + " is being written by another run of " + p.texts.ProgramName + "." +
                           p.texts.CrLf + p.texts.CrLf + "The File (" + pass.FileSpec + ") Remains Unchanged",
                       kMessageOk, "File In Use");
+    p.summary.LeftUnchanged(pass.FileSpec, "another run is writing " + pass.WorkFileName);
     p.state.RequestFailed = true;
     return false;
   }
@@ -402,6 +417,7 @@ void PassDriver::FailRead(int error_number) {
                         " while reading file - " + pass.FileSpec + p.texts.CrLf + p.texts.CrLf + "The File (" +
                         pass.FileSpec + ") Remains Unchanged",
                     kMessageOk, "I/O Error");
+  p.summary.LeftUnchanged(pass.FileSpec, "it could not be read" + ErrorHandlers::DescribeError(error_number));
   p.state.RequestFailed = true;
 }
 
@@ -410,6 +426,7 @@ void PassDriver::RefuseNonFile() {
   p.dialogs.Message(p.pass.FileSpec + " is a pipe, a device or a socket, not a file." + p.texts.CrLf +
                         "It is not read; only files can be formatted.",
                     kMessageOk, "Request Ignored");
+  p.summary.LeftUnchanged(p.pass.FileSpec, "it is not a file");
   p.state.RequestFailed = true;
 }
 

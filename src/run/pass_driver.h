@@ -34,6 +34,12 @@ class PassDriver {
   // was, and the program ends through Finish.
   [[noreturn]] void AbortByUser();
 
+  // The line ends of the listing: those of its source.
+  LineEnd ListingLineEnd() const { return line_end_; }
+  // TRUE once a pass whose listing is kept in memory has come to the end of
+  // its source.
+  bool ListingComplete() const { return listing_complete_; }
+
  private:
   enum class CycleResult { Continue, SourceExhausted };
   CycleResult StatementCycle();
@@ -73,6 +79,8 @@ class PassDriver {
   bool source_at_end_ = false;
   // The read error that ended taking lines, 0 while the source reads well.
   int read_error_ = 0;
+  LineEnd line_end_ = LineEnd::CrLf;
+  bool listing_complete_ = false;
 };
 
 }  // namespace qor

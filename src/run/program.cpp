@@ -50,6 +50,18 @@ void Program::WatchSignals(std::function<int()> caught) {
   });
 }
 
+bool Program::RunOneRequest(const std::string& request) {
+  try {
+    lifecycle.RebuildRecords();
+    state.RequestLine = UpperCase(request);
+    request_loop.RunFormRequest();
+  } catch (const NextRequestCycle&) {
+  } catch (const RestartFromStartUp&) {
+  } catch (const EndProgram&) {
+  }
+  return pass_driver.ListingComplete() && !state.RequestFailed;
+}
+
 int Program::Run() {
   try {
     lifecycle.StartUp();
