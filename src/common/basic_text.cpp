@@ -7,13 +7,11 @@
 
 namespace qor {
 
-namespace {
 std::string_view SkipLeadingBlanks(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && text[start] == ' ') ++start;
   return text.substr(start);
 }
-}  // namespace
 
 int StartsWith(std::string_view text, std::string_view prefix) {
   return Logical(SkipLeadingBlanks(text).starts_with(prefix));

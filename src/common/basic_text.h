@@ -15,6 +15,9 @@ std::string FitToWidth(std::string_view text, int width);
 
 // LTRIM$, RTRIM$ and both (blanks only, code 32).
 std::string TrimLeft(std::string_view text);
+// The same as a view into `text`, for a caller that copies it into a buffer
+// of its own.
+std::string_view SkipLeadingBlanks(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 // Blanks and tabs on both sides.

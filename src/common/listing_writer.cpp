@@ -18,7 +18,7 @@ void ListingWriter::Append(std::string_view line) {
 void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }
 
 void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo) {
-  std::string text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : std::string(line);
+  const std::string_view text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : line;
   Append(text);
   ++flags_.LinesOnPage;
   if (text.ends_with('~')) console_.SetForeground(14);
@@ -52,10 +52,10 @@ void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo)
     if (at >= text.size()) break;
     console_.SetForeground(span.foreground);
     std::size_t length = std::min(span.length, text.size() - at);
-    console_.Print(std::string_view(text).substr(at, length));
+    console_.Print(text.substr(at, length));
     at += length;
   }
-  if (at < text.size()) console_.Print(std::string_view(text).substr(at));
+  if (at < text.size()) console_.Print(text.substr(at));
   console_.NewLine();
 }
 

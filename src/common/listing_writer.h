@@ -18,11 +18,12 @@
 
 namespace qor {
 
-// Takes leading blanks off a line while a drop region is on (engine).
+// Takes leading blanks off a line while a drop region is on (engine); the
+// result is the end of `line`.
 class DropFilter {
  public:
   virtual ~DropFilter() = default;
-  virtual std::string ApplyDrop(std::string_view line) = 0;
+  virtual std::string_view ApplyDrop(std::string_view line) = 0;
 };
 
 // One run of characters of an echoed line in one colour. A statement line

@@ -5,10 +5,14 @@
 
 namespace qor {
 
-std::string IndentPad(int units, int columns) {
+namespace {
+std::size_t PadWidth(int units, int columns) {
   const long long blanks = static_cast<long long>(units) * columns;
-  return blanks > 0 ? std::string(static_cast<std::size_t>(blanks), ' ') : std::string();
+  return blanks > 0 ? static_cast<std::size_t>(blanks) : 0;
 }
+}  // namespace
+
+std::string IndentPad(int units, int columns) { return std::string(PadWidth(units, columns), ' '); }
 
 void AppendOnCommentGrid(std::string& text, std::string_view comment) {
   if (comment.empty()) return;
@@ -18,10 +22,8 @@ void AppendOnCommentGrid(std::string& text, std::string_view comment) {
 
 std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate) {
   std::string& text = statement.StatementText;
-  SplitParts parts = SplitStatement(text);
+  SplitStatement(text, statement.CommentPart, statement.FirstWord);
   statement.CodePart = text;
-  statement.CommentPart = std::move(parts.comment);
-  statement.FirstWord = std::move(parts.first_word);
   if (state_.IndentLevel < 0) state_.IndentLevel = 0;
 
   const int columns = settings_.IndentColumns;
@@ -35,12 +37,13 @@ std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool l
       state_.LabelExtra = 1;
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;
-    text = IndentPad(state_.IndentLevel + extra, columns) + statement.CodePart;
+    text.assign(PadWidth(state_.IndentLevel + extra, columns), ' ');
+    text += statement.CodePart;
     state_.IndentLevel += statement.IndentEffect;
   } else {
     if (label_line_candidate) state_.LabelExtra = 1;
     // Comment lines get their extra units later, with the comment tests.
-    text = IndentPad(state_.IndentLevel, columns);
+    text.assign(PadWidth(state_.IndentLevel, columns), ' ');
   }
   AppendOnCommentGrid(text, statement.CommentPart);
   return classified_code;

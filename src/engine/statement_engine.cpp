@@ -47,6 +47,20 @@ bool MovesTrailingCommentUnderD(int statement_class) {
 
 bool IsCaseClass(int statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
+// A fresh record holding `text`; its strings keep the buffers of the
+// statement before, so that a statement allocates nothing new.
+void StartStatement(ClassifiedStatement& statement, std::string_view text) {
+  ClassifiedStatement fresh;
+  fresh.StatementText = std::move(statement.StatementText);
+  fresh.StatementText.assign(text);
+  for (auto part : {&ClassifiedStatement::LineNumberText, &ClassifiedStatement::CodePart,
+                    &ClassifiedStatement::CommentPart, &ClassifiedStatement::FirstWord}) {
+    fresh.*part = std::move(statement.*part);
+    (fresh.*part).clear();
+  }
+  statement = std::move(fresh);
+}
+
 }  // namespace
 
 StatementEngine::StatementEngine(const RunSettings& settings, RequestFlags& flags, RunState& run, PassState& pass,
@@ -76,8 +90,7 @@ void StatementEngine::EndPass() {
 }
 
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
-  statement_ = ClassifiedStatement{};
-  statement_.StatementText = statement_text;
+  StartStatement(statement_, statement_text);
   classified_code_.clear();
   split_ = false;
   label_length_ = 0;
@@ -100,9 +113,9 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   // number field written back puts several there.
   bool label_line_candidate = false;
   {
-    const std::string colon_text = number_taken ? TrimLeft(text) : text;
+    const std::string_view colon_text = number_taken ? SkipLeadingBlanks(text) : std::string_view(text);
     if (AppliesColonRules(colon_text)) {
-      if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(colon_text);
+      if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(std::string(colon_text));
       label_line_candidate = IsLabelLineCandidate(colon_text);
     }
   }
@@ -292,7 +305,8 @@ void StatementEngine::AssembleAndWrite() {
   // The last piece of a split statement stands where the splitter put it,
   // not at the indentation found for the whole statement.
   layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
-  OutputLine out = AssembleOutputLine(text, run_.ContinuationPrefix, layout);
+  OutputLine& out = output_;
+  AssembleOutputLine(text, run_.ContinuationPrefix, layout, out);
 
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;

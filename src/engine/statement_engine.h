@@ -41,6 +41,7 @@
 #include "engine/engine_seams.h"
 #include "engine/engine_state.h"
 #include "engine/indentation.h"
+#include "engine/output_line.h"
 #include "engine/statement_classifier.h"
 
 namespace qor {
@@ -94,6 +95,7 @@ class StatementEngine {
   // The current statement and what the steps learn about it.
   ClassifiedStatement statement_;
   std::string classified_code_;  // upper case, "" when not classified
+  OutputLine output_;            // the statement's line as written, its buffer kept
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
   std::string routine_header_;    // a procedure header before it was split

@@ -128,7 +128,9 @@ void PassDriver::PrepareStatement() {
   PassState& pass = p.pass;
   // Blanks and tabs at the end go with the blanks: they would only be asked
   // about and then trimmed by the scanner.
-  pass.StatementText = TrimRightBlanksAndTabs(TrimLeft(pass.SourceLine));
+  std::string_view text = SkipLeadingBlanks(pass.SourceLine);
+  text = text.substr(0, text.find_last_not_of(" \t") + 1);
+  pass.StatementText.assign(text);
   StripLeadingTabs(pass.StatementText);
   if (p.settings.StripPageBreaks != kFalse && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
   CheckLiteralsAndTabs();
@@ -138,7 +140,8 @@ bool PassDriver::IsOwnLine(const std::string& statement) const {
   const FixedTexts& t = program_.texts;
   std::string_view text = AfterIndentation(statement);
   if (text.starts_with("'+@") || text.starts_with(t.CommentMark + "\x0C") || text.starts_with("'Page")) return true;
-  return text.starts_with(t.CommentMark) && Trim(statement).ends_with('~');
+  const std::size_t last = statement.find_last_not_of(' ');
+  return text.starts_with(t.CommentMark) && last != std::string::npos && statement[last] == '~';
 }
 
 void PassDriver::TakeLine() {
