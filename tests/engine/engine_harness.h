@@ -1,9 +1,9 @@
 #pragma once
 // Drives the statement engine over a listing the way the formatting pass
-// does: one work file on a scratch directory, each source line prepared as
-// the pass prepares it (trimmed, leading tabs removed, form feeds emptied,
-// the program's own documentation lines passed over), and the formatted
-// listing read back.
+// does: the lines go through the pass's own source reader (its reading
+// filters drop the program's documentation lines and page marks of earlier
+// runs and trim what is left), the statements through the engine into a
+// work file on a scratch directory, and the formatted listing is read back.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "common/run_settings.h"
 #include "common/run_state.h"
 #include "engine/engine_seams.h"
+#include "engine/source_reader.h"
 #include "engine/statement_engine.h"
 #include "platform/dos_files.h"
 #include "platform/scratch_directory.h"
@@ -51,6 +52,7 @@ class EngineHarness {
   DosFiles files_;
   ListingWriter writer_;
   NoEngineSeams no_seams_;
+  EngineSeams& seams_;
   StatementEngine engine_;
 };
 
@@ -63,11 +65,15 @@ std::string Joined(const std::vector<std::string>& lines);
 
 namespace engine_harness_detail {
 
-inline std::string WithoutLeadingTabs(std::string text) {
-  std::size_t tabs = 0;
-  while (tabs < text.size() && text[tabs] == '\t') ++tabs;
-  return text.substr(tabs);
-}
+// The page breaks the reading filters ask for go to the engine's seams.
+class ReadingToEngineSeams : public ReadingSeams {
+ public:
+  explicit ReadingToEngineSeams(EngineSeams& seams) : seams_(seams) {}
+  void PageBreak(std::string_view kind) override { seams_.PageBreak(kind); }
+
+ private:
+  EngineSeams& seams_;
+};
 
 }  // namespace engine_harness_detail
 
@@ -75,7 +81,8 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
     : texts(BuildFixedTexts()),
       files_(directory_.Path(), directory_.Path()),
       writer_(files_, console, settings, flags),
-      engine_(settings, flags, run, pass, texts, writer_, seams != nullptr ? *seams : no_seams_) {
+      seams_(seams != nullptr ? *seams : no_seams_),
+      engine_(settings, flags, run, pass, texts, writer_, seams_) {
   settings.IndentColumns = options.columns;
   settings.IndentStyle = options.style;
   settings.DocumentOption = Logical(options.document);
@@ -88,13 +95,13 @@ inline std::vector<std::string> EngineHarness::Format(const std::vector<std::str
   files_.OpenOutput(ListingWriter::kWorkChannel, "TEST.@$@", LineEnd::Lf);
   engine_.StartPass("TEST.BAS");
   pass.PreviousOutputLine.clear();
-  for (const std::string& source_line : source) {
-    if (settings.IndentStyle == 4) engine_.MeasureLeadingSpaces(source_line);
-    std::string statement = engine_harness_detail::WithoutLeadingTabs(Trim(source_line));
-    if (Contains(statement, "\x0C")) statement.clear();
-    // The program's own remarks of an earlier pass are made anew.
-    if (StartsWith(statement, "'") && Trim(statement).ends_with('~')) continue;
-    engine_.ProcessStatement(statement);
+  pass.StatementCounter = -32768;
+  VectorLineSource lines(source);
+  engine_harness_detail::ReadingToEngineSeams reading(seams_);
+  SourceReader reader(settings, flags, pass, texts, engine_.State(), run, lines, reading);
+  while (reader.NextStatement() == SourceReader::Taken::Statement) {
+    engine_.ProcessStatement(pass.StatementText);
+    if (reader.Exhausted()) break;
   }
   engine_.EndPass();
   files_.Close(ListingWriter::kWorkChannel);
