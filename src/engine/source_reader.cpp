@@ -13,6 +13,8 @@ constexpr double kFirstStatement = -32768;
 
 bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const {
   const std::string_view mark = texts_.CommentMark;
+  // Most lines are code: one byte tells.
+  if (bare.empty() || mark.empty() || bare.front() != mark.front()) return false;
   return bare.starts_with(mark) && bare.substr(mark.size()).starts_with(rest);
 }
 
@@ -28,7 +30,7 @@ SourceReader::Taken SourceReader::NextStatement() {
     if (!IsOwnLine(pass_.StatementText)) break;
     pass_.SkipOwnLine = kTrue;
   }
-  if (StartsWith(pass_.StatementText, texts_.CommentMark + "-@")) {
+  if (AfterMark(SkipLeadingBlanks(pass_.StatementText), "-@")) {
     seams_.PageBreak("new");
     pass_.StatementText.clear();
   }
@@ -38,9 +40,7 @@ SourceReader::Taken SourceReader::NextStatement() {
 void SourceReader::PrepareStatement() {
   // Blanks and tabs at the end go with the blanks: they would only be asked
   // about and then trimmed by the scanner.
-  std::string_view text = SkipLeadingBlanks(pass_.SourceLine);
-  text = text.substr(0, text.find_last_not_of(" \t") + 1);
-  pass_.StatementText.assign(text);
+  pass_.StatementText.assign(WithoutTrailingBlanksAndTabs(SkipLeadingBlanks(pass_.SourceLine)));
   StripLeadingTabs(pass_.StatementText);
   if (settings_.StripPageBreaks != kFalse && pass_.StatementText.find('\x0C') != std::string::npos) {
     pass_.StatementText.clear();
@@ -50,6 +50,7 @@ void SourceReader::PrepareStatement() {
 
 bool SourceReader::IsOwnLine(std::string_view statement) const {
   const std::string_view text = AfterIndentation(statement);
+  if (text.empty() || (text.front() != '\'' && !text.starts_with(texts_.CommentMark))) return false;
   if (text.starts_with("'+@") || AfterMark(text, "\x0C") || text.starts_with("'Page")) return true;
   const std::size_t last = statement.find_last_not_of(' ');
   return text.starts_with(texts_.CommentMark) && last != std::string_view::npos && statement[last] == '~';

@@ -80,11 +80,7 @@ std::string FirstWordOf(std::string_view code) {
 
 namespace {
 // `text` without blanks and tabs at either end.
-std::string_view TrimmedSpan(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
+std::string_view TrimmedSpan(std::string_view text) { return WithoutTrailingBlanksAndTabs(AfterIndentation(text)); }
 
 // Makes `text` its own part `part` (a view into it), keeping its buffer.
 void KeepOnly(std::string& text, std::string_view part) {
