@@ -15,24 +15,15 @@
 #include "options/saved_defaults.h"
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
+#include "ui/main_form/main_form_view.h"
 
 namespace qor {
-
-class MainFormView;
 
 // What the commands remember from one showing of the form to the next.
 struct FormCommandMemory {
   // The Nul button's two help-line texts alternate over the whole run.
   bool nul_second_text_next = false;
 };
-
-// Codes left in `FormCommand`.
-inline constexpr int kFormShowAgain = 0;
-inline constexpr int kFormDeclined = 1000;
-inline constexpr int kFormQuit = 1001;
-inline constexpr int kFormDirectory = 1002;
-inline constexpr int kFormBatch = 1005;
-inline constexpr int kFormRun = 1006;
 
 // The texts Format stores for the request it hands over.
 struct FormRequestTexts {
