@@ -28,14 +28,11 @@ enum FormCommandCode : int {
   kFormRunRequest = 1006,    // Format or View: run the request built on the form
 };
 
-// What a showing of the form hands to the request loop; it outlives the
-// form (the program owns it). The Format command stores the three request
-// texts when it runs; the load procedure sets `ScreenLinesLimit`, which the
+// What a showing of the form leaves behind for the request loop besides
+// `FormCommand` and the request texts (`FormRequestTexts`, commands header):
+// the program owns it. The load procedure sets `ScreenLinesLimit`, which the
 // DIR command uses after the form is gone.
-struct FormHandover {
-  std::string FileText;    // the file specification as typed
-  std::string IndentText;  // the indentation field's text
-  std::string OptionText;  // `FormOptionString` as built when Format ran
+struct MainFormState {
   int ScreenLinesLimit = 25;
 };
 
