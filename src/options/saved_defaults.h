@@ -27,7 +27,8 @@ class SavedDefaults {
   std::string Load();
   // Replaces the file's content with `defaults` (the option string and its
   // language suffix) as one CR LF line. Returns 0, or the DOS error number
-  // after reporting it (the old file is then left as it was).
+  // after reporting it (a file that cannot be opened, a read-only one, is
+  // left as it was).
   int Save(std::string_view defaults);
   // Replaces the file's content with one empty line; 0 or the reported error.
   int Erase();

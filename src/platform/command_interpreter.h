@@ -26,6 +26,8 @@ class CommandInterpreter {
   // with the screen restored to normal meanwhile. False, with nothing run,
   // when there is no terminal.
   bool RunShell();
+  // TRUE when a person sits at a terminal that a shell can be given.
+  bool CanRunShell() const { return console_.Interactive(); }
 
   // The program started as the shell; tests replace it.
   void SetShellLauncher(std::function<int(const std::string& shell)> launcher) {
