@@ -1,6 +1,7 @@
 #include "options/saved_defaults.h"
 
 #include "common/basic_text.h"
+#include "platform/dos_errors.h"
 
 namespace qor {
 
@@ -14,30 +15,26 @@ void SavedDefaults::ReportFailure(std::string_view doing, int error_number) {
 
 std::string SavedDefaults::Load() {
   const std::string name = FileName();
-  int channel = files_.FreeChannel();
-  // Opening for appending creates a missing file and leaves an existing one
-  // as it is.
-  int error = files_.OpenAppend(channel, name);
-  if (error != 0) {
-    ReportFailure("Can not open", error);
-    return "";
+  // The file is opened for reading only, so that a read-only defaults file
+  // still gives its defaults; a missing one is created below.
+  const int channel = files_.FreeChannel();
+  int error = files_.OpenInput(channel, name);
+  long long length = 0;
+  std::string line;
+  if (error == 0) {
+    length = files_.Length(channel);
+    // A file that holds nothing but an end-of-file mark has no first line:
+    // no defaults.
+    if (length > 0 && !files_.AtEnd(channel)) error = files_.ReadLine(channel, line);
+    files_.Close(channel);
   }
-  long long length = files_.Length(channel);
-  files_.Close(channel);
-  if (length == 0) {
+  if (error == dos_error::kFileNotFound || (error == 0 && length == 0)) {
     state_.MessageTitle = "Creating Default Options File";
     dialogs_.Message("No " + name + " in this directory.", kMessageOk, state_.MessageTitle);
     error = WriteOneLine("");
     if (error != 0) ReportFailure("Can not write", error);
     return "";
   }
-  channel = files_.FreeChannel();
-  error = files_.OpenInput(channel, name);
-  std::string line;
-  // A file that holds nothing but an end-of-file mark has no first line:
-  // no defaults.
-  if (error == 0 && !files_.AtEnd(channel)) error = files_.ReadLine(channel, line);
-  files_.Close(channel);
   if (error != 0) {
     ReportFailure("Can not read", error);
     return "";
