@@ -4,6 +4,7 @@
 // themselves are drawn by the form toolkit, which implements `DialogPresenter`;
 // everything above the toolkit talks to `Dialogs`, which also keeps the
 // answer of the last box in `LastAnswer`.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ class DialogPresenter {
                                    std::string_view default_reply) = 0;
   // The help line of the main form, when one is up.
   virtual void SetHelpLine(std::string_view) {}
+  // Where help-line texts go while a form with a help line is up; an empty
+  // handler when it goes.
+  virtual void SetHelpLineHandler(std::function<void(std::string_view)>) {}
 };
 
 class Dialogs {

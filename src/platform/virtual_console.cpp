@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -70,7 +71,10 @@ std::optional<Key> VirtualConsole::ReadKey(std::optional<int> timeout_ms) {
     keys_.pop_front();
     return key;
   }
-  if (!timeout_ms) return Key::Of(KeyKind::EndOfInput);
+  if (!timeout_ms) {
+    input_ended_ = true;
+    return Key::Of(KeyKind::EndOfInput);
+  }
   if (*timeout_ms > 0) seconds_ += *timeout_ms / 1000.0;
   return std::nullopt;
 }
@@ -94,6 +98,13 @@ void VirtualConsole::Record(const DialogRecord& record) {
     const std::string line = DialogLine(record) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+  }
+}
+
+void VirtualConsole::SetLargestRows(int rows) {
+  showable_rows_.clear();
+  for (int height : {25, 43, 50}) {
+    if (height <= rows) showable_rows_.push_back(height);
   }
 }
 
@@ -143,33 +154,113 @@ std::string DialogLine(const DialogRecord& record) {
   return line;
 }
 
+namespace {
+
+// The key an escape sequence's final byte names ("ESC [ A" is Up), or
+// nothing for one we do not know.
+std::optional<Key> KeyForSequence(std::string_view body) {
+  if (body == "A") return Key::Of(KeyKind::Up);
+  if (body == "B") return Key::Of(KeyKind::Down);
+  if (body == "C") return Key::Of(KeyKind::Right);
+  if (body == "D") return Key::Of(KeyKind::Left);
+  if (body == "H" || body == "1~" || body == "7~") return Key::Of(KeyKind::Home);
+  if (body == "F" || body == "4~" || body == "8~") return Key::Of(KeyKind::End);
+  if (body == "Z") return Key::Of(KeyKind::BackTab);
+  if (body == "2~") return Key::Of(KeyKind::Insert);
+  if (body == "3~") return Key::Of(KeyKind::Delete);
+  if (body == "5~") return Key::Of(KeyKind::PageUp);
+  if (body == "6~") return Key::Of(KeyKind::PageDown);
+  if (body == "P" || body == "11~") return Key{KeyKind::Function, 0, 1};
+  if (body == "Q" || body == "12~") return Key{KeyKind::Function, 0, 2};
+  if (body == "R" || body == "13~") return Key{KeyKind::Function, 0, 3};
+  if (body == "S" || body == "14~") return Key{KeyKind::Function, 0, 4};
+  return std::nullopt;
+}
+
+bool IsAltLetter(unsigned char byte) {
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+}
+
+}  // namespace
+
+std::size_t DecodeTerminalBytes(std::string_view bytes, bool at_end, std::vector<Key>& keys) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte != 27) {
+      keys.push_back(byte == 127 ? Key::Of(KeyKind::Backspace) : KeyForByte(byte));
+      ++at;
+      continue;
+    }
+    if (at + 1 >= bytes.size()) {
+      // An ESC that ends what has come so far may begin a sequence.
+      if (!at_end) return at;
+      keys.push_back(Key::Of(KeyKind::Escape));
+      return at + 1;
+    }
+    const auto next = static_cast<unsigned char>(bytes[at + 1]);
+    if (next == '[' || next == 'O') {
+      // CSI and SS3 sequences: parameters, then one final byte.
+      std::size_t end = at + 2;
+      while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
+      if (end >= bytes.size()) {
+        if (!at_end) return at;
+        keys.push_back(Key::Of(KeyKind::Escape));
+        ++at;
+        continue;
+      }
+      if (const auto key = KeyForSequence(bytes.substr(at + 2, end + 1 - (at + 2)))) keys.push_back(*key);
+      at = end + 1;
+      continue;
+    }
+    if (IsAltLetter(next)) {
+      keys.push_back(Key::AltOf(static_cast<unsigned char>(next >= 'a' && next <= 'z' ? next - 'a' + 'A' : next)));
+      at += 2;
+      continue;
+    }
+    keys.push_back(Key::Of(KeyKind::Escape));
+    ++at;
+  }
+  return at;
+}
+
 std::function<bool(VirtualConsole&)> HeadlessKeys(int fd) {
   // The reader's own state travels with the function: whether the input has
-  // ended, and whether the last byte was a CR (so that CR LF is one Enter).
+  // ended, whether the last byte was a CR (so that CR LF is one Enter), and
+  // the start of an escape sequence whose rest is still to come.
   struct Reader {
     int fd;
     bool ended = false;
     bool after_cr = false;
+    std::string pending;
   };
-  auto reader = std::make_shared<Reader>(Reader{fd});
+  auto reader = std::make_shared<Reader>(Reader{fd, false, false, {}});
   return [reader](VirtualConsole& console) {
     if (reader->ended) return false;
-    char bytes[4096];
-    ssize_t count;
-    do {
-      count = ::read(reader->fd, bytes, sizeof bytes);
-    } while (count < 0 && errno == EINTR);
-    if (count <= 0) {
-      reader->ended = true;
-      return false;
+    bool pushed = false;
+    while (!pushed && !reader->ended) {
+      char bytes[4096];
+      ssize_t count;
+      do {
+        count = ::read(reader->fd, bytes, sizeof bytes);
+      } while (count < 0 && errno == EINTR);
+      if (count <= 0) {
+        reader->ended = true;
+      } else {
+        for (ssize_t i = 0; i < count; ++i) {
+          const auto byte = static_cast<unsigned char>(bytes[i]);
+          const bool lf_after_cr = byte == '\n' && reader->after_cr;
+          reader->after_cr = byte == '\r';
+          if (!lf_after_cr) reader->pending += static_cast<char>(byte);
+        }
+      }
+      std::vector<Key> keys;
+      const std::size_t used = DecodeTerminalBytes(reader->pending, reader->ended, keys);
+      reader->pending.erase(0, used);
+      for (const Key& key : keys) console.PushPromptKey(key);
+      pushed = !keys.empty();
     }
-    for (ssize_t i = 0; i < count; ++i) {
-      const auto byte = static_cast<unsigned char>(bytes[i]);
-      const bool lf_after_cr = byte == '\n' && reader->after_cr;
-      reader->after_cr = byte == '\r';
-      if (!lf_after_cr) console.PushPromptKey(KeyForByte(byte));
-    }
-    return true;
+    return pushed;
   };
 }
 

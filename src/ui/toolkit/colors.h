@@ -36,6 +36,15 @@ struct ColorScheme {
   ColorPair selected_text{0, 3};       // text that the next key replaces
   ColorPair scroll_bar{15, 1};
   int disabled_foreground = 8;         // captions of disabled controls
+  // The screen around and beneath forms: its colours and the character it
+  // is filled with.
+  ColorPair desktop{7, 0};
+  unsigned char desktop_pattern = ' ';
+  ColorPair active_border{15, 0};      // the border of the form that has the focus
+  ColorPair menu{0, 7};                // a menu bar and its items
+  ColorPair selected_menu{15, 0};      // the chosen menu item
+  bool window_shadow = true;
+  bool three_d = false;
 };
 
 }  // namespace qor::toolkit

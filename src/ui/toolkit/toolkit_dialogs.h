@@ -22,7 +22,7 @@ class ToolkitDialogs : public DialogPresenter {
   // Passed to the handler that the form owning the help line installs
   // (and removes, with an empty handler, when it goes).
   void SetHelpLine(std::string_view text) override;
-  void SetHelpLineHandler(std::function<void(std::string_view)> handler) {
+  void SetHelpLineHandler(std::function<void(std::string_view)> handler) override {
     help_line_ = std::move(handler);
   }
 
