@@ -19,12 +19,12 @@ grep -q "Yes" stderr.txt || fail "the piped key did not answer the exit question
 grep -q "PRINT 2" X.BAS || fail "the listing misses the source's statements"
 [ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /Z\r' ] || fail "repeat.bat: $(cat -A repeat.bat)"
 
-# No input at all: the exit question takes its default (No), the form is not
-# available, and the run still ends on its own.
+# No input at all: the exit question takes its default (No), the main form
+# comes up, and at the end of the input it ends the run as Quit does.
 status=0
 timeout 20 "$binary" X.BAS 2 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status without input"
-grep -q "not available" stderr.txt || fail "the form step was not reported"
+grep -q "No QORBASIC.OPT in this directory" stderr.txt || fail "the main form was not loaded: $(cat stderr.txt)"
 
 # A missing source and a bad option end with a non-zero status.
 status=0
