@@ -27,6 +27,8 @@ class HelpActions {
   // The feature set n (2 Documentation, 3 Pagenation, 4 Narrative): asked
   // in a Yes/No box with No as default, then its pages with the form hidden.
   void ShowFeatureScreens(int n);
+  // One screen by itself.
+  void ShowScreen(std::string_view key) { help_.ShowHelpScreen(key); }
 
  private:
   void RunStep(const help::HelpStep& step);

@@ -24,9 +24,9 @@ std::string MouseQuestion() {
   std::string text = " Do You Have A Mouse on Your System?  - Then Select Yes (Alt-Y)." + crlf;
   text += crlf + " If you DO NOT have a mouse, pressing the ENTER key (or Alt-N)" + crlf;
   text += "will direct you to the MANUAL HELP SCREENS." + crlf + crlf;
-  text += crlf + " If DO NOT have a mouse, then press the TAB, UP or DOWN keys to" + crlf;
+  text += " If DO NOT have a mouse, then press the TAB, UP or DOWN keys to" + crlf;
   text += "select the command you wish, and then press the ENTER key." + crlf + crlf;
-  text += crlf + " The use the Manual Help Screens may provide some more help than" + crlf;
+  text += " The use the Manual Help Screens may provide some more help than" + crlf;
   text += "may be available by use of a mouse on the main menu.";
   return text;
 }
@@ -49,20 +49,13 @@ void HelpTutorial::Run() {
     }
     if (answer == kAnswerNo) break;
     // With a mouse the captions give the help: show how, and ask again.
-    actions_.Run({[] {
-      help::HelpStep step;
-      step.keys = {std::string(help::command_keys::kMouseHelp)};
-      return step;
-    }()});
+    actions_.ShowScreen(help::command_keys::kMouseHelp);
   }
   if (dialogs_.Message("Do you need Command Line Help", kMessageYesNoDefaultNo, "Need Instructions?") ==
       kAnswerYes)
     actions_.RunSequence("command-line help");
-  help::HelpStep screens;
-  for (std::string_view key : {help::command_keys::kNoMouseFirst, help::command_keys::kNoMouseSecond}) {
-    screens.keys = {std::string(key)};
-    actions_.Run({screens});
-  }
+  actions_.ShowScreen(help::command_keys::kNoMouseFirst);
+  actions_.ShowScreen(help::command_keys::kNoMouseSecond);
   ManualHelp();
 }
 
