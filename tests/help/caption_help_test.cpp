@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -184,7 +185,9 @@ TEST(HelpKeyTables, EveryNamedSequenceThatIsRunExists) {
     for (const auto& entry : menu.entries) all.push_back(&entry.steps);
   std::function<void(const help::HelpSteps&)> check = [&](const help::HelpSteps& steps) {
     for (const help::HelpStep& step : steps) {
-      if (step.kind == help::StepKind::Run) EXPECT_NE(help::FindSequence(step.name), nullptr) << step.name;
+      if (step.kind == help::StepKind::Run) {
+        EXPECT_NE(help::FindSequence(step.name), nullptr) << step.name;
+      }
       check(step.then);
     }
   };
