@@ -106,10 +106,11 @@ void MainFormCommands::About() {
   state_.MessageTitle = texts_.ProgramName + " is a Product of";
   InfoBox maker;
   maker.Start("");
-  maker.Add("                 the QORBASIC developers");
+  maker.Add("  " + TrimRight(texts_.ProgramName + " - " + texts_.ProductTitle));
+  maker.Add("  " + texts_.VersionText);
   maker.Add("");
-  maker.Add("     " + texts_.ProgramName + " - " + texts_.ProductTitle);
-  maker.Finish("     " + texts_.VersionText, dialogs_);
+  maker.Add("  Written and maintained by");
+  maker.Finish("  the QORBASIC developers", dialogs_);
 
   if (AskYesNo("Display Program Operational Logic ?", "How Does The Program Work?",
                kMessageYesNoDefaultNo)) {
