@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "help/help_runner.h"
+
 namespace qor::help {
 
 namespace {
@@ -378,7 +380,7 @@ std::vector<std::string> AllHelpKeys() {
        {command_keys::kNoFileName, command_keys::kNoLanguage, command_keys::kGoodbye,
         command_keys::kBatchFirst, command_keys::kBatchSecond, command_keys::kLogicFirst,
         command_keys::kLogicSecond, command_keys::kMouseHelp, command_keys::kNoMouseFirst,
-        command_keys::kNoMouseSecond, std::string_view("qor00079")})
+        command_keys::kNoMouseSecond, HelpRunner::kFallbackKey})
     AddOnce(keys, std::string(key));
   for (const CaptionHelp& entry : CaptionHelpTable()) CollectKeys(entry.steps, keys, 0);
   for (const NamedSequence& sequence : NamedSequences()) CollectKeys(sequence.steps, keys, 0);
