@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/scratch_directory.h"
 #include "platform/virtual_console.h"
 
@@ -118,6 +120,34 @@ TEST_F(DirListerTest, NoShellWithoutATerminal) {
   EXPECT_FALSE(interpreter.CanRunShell());
   EXPECT_FALSE(interpreter.RunShell());
   EXPECT_FALSE(started);
+}
+
+// A console that says a person sits at it, and notes when it gives the
+// terminal away.
+class TerminalConsole : public VirtualConsole {
+ public:
+  bool Interactive() const override { return true; }
+  void Suspend() override { events.push_back("suspend"); }
+  void Resume() override { events.push_back("resume"); }
+  std::vector<std::string> events;
+};
+
+TEST(Shell, TheUsersShellRunsWithTheTerminalGivenAway) {
+  TerminalConsole console;
+  testing::ScratchDirectory directory;
+  DosFiles files{directory.Path(), directory.Path()};
+  CommandInterpreter interpreter{console, files};
+  const char* saved = std::getenv("SHELL");
+  const std::string old_shell = saved != nullptr ? saved : "";
+  // A shell that ends at once stands in for the user typing EXIT.
+  ::setenv("SHELL", "/bin/true", 1);
+  EXPECT_TRUE(interpreter.RunShell());
+  if (saved != nullptr) {
+    ::setenv("SHELL", old_shell.c_str(), 1);
+  } else {
+    ::unsetenv("SHELL");
+  }
+  EXPECT_EQ(console.events, (std::vector<std::string>{"suspend", "resume"}));
 }
 
 }  // namespace
