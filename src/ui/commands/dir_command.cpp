@@ -20,12 +20,15 @@ std::optional<std::string> DirCommand::ChooseCommand(std::string_view reply) {
 }
 
 void DirCommand::Run(int screen_lines_limit) {
+  // The form is gone: the menu and the listing stand on a plain screen.
+  console_.SetColor(7, 0);
+  console_.ResetTextWindow();
+  console_.ClearScreen();
   const HelpMenuText menu = BuildHelpMenu(kDirMenu);
   const std::string reply = dialogs_.Input(menu.prompt, menu.title, "");
   const std::optional<std::string> command = ChooseCommand(reply);
   if (!command) return;
   console_.SetScreenRows(screen_lines_limit);
-  console_.SetColor(7, 0);
   console_.ResetTextWindow();
   console_.ClearScreen();
   interpreter_.ListDirectory(*command);
