@@ -19,12 +19,43 @@ grep -q "Yes" stderr.txt || fail "the piped key did not answer the exit question
 grep -q "PRINT 2" X.BAS || fail "the listing misses the source's statements"
 [ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /Z\r' ] || fail "repeat.bat: $(cat -A repeat.bat)"
 
-# No input at all: the exit question takes its default (No), the main form
-# comes up, and at the end of the input it ends the run as Quit does.
+# No input at all: no one is left to bring the main form back, so the exit
+# question is answered Yes; it is the one line on standard error, and
+# repeat.bat still repeats the request.
+printf 'PRINT 1\r\n' > X.BAS
 status=0
-timeout 20 "$binary" X.BAS 2 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
+timeout 20 "$binary" X.BAS 2 /D </dev/null >/dev/null 2>stderr.txt || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status without input"
-grep -q "No QORBASIC.OPT in this directory" stderr.txt || fail "the main form was not loaded: $(cat stderr.txt)"
+[ "$(cat stderr.txt)" = "[Confirm] Exit QORBASIC Program {Yes|No} -> Yes" ] ||
+  fail "standard error without input: $(cat -A stderr.txt)"
+[ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /D\r' ] || fail "repeat.bat without input: $(cat -A repeat.bat)"
+
+# Without a request the main form comes up, and at the end of the input it
+# ends the run at once as Quit does: status 0, no request having failed.
+status=0
+timeout 20 "$binary" </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status without a request and without input"
+[ "$(cat stderr.txt)" = "[Creating Default Options File] No QORBASIC.OPT in this directory. {OK} -> OK" ] ||
+  fail "the main form was not loaded: $(cat -A stderr.txt)"
+
+# The question reaches standard error before its answer is read: the answer
+# is written only once the question has been seen.
+mkfifo keys
+status=0
+timeout 20 "$binary" X.BAS 2 /Z <keys >/dev/null 2>stderr.txt &
+runner=$!
+exec 3>keys
+asked=no
+for _ in $(seq 1 150); do
+  if grep -qF "Exit QORBASIC Program {Yes|No} -> " stderr.txt; then asked=yes; break; fi
+  sleep 0.1
+done
+printf 'n' >&3
+exec 3>&-
+wait "$runner" || status=$?
+[ "$asked" = yes ] || fail "the exit question was not shown before its answer: $(cat stderr.txt)"
+grep -qF "Exit QORBASIC Program {Yes|No} -> No" stderr.txt || fail "the answer No was not taken: $(cat stderr.txt)"
+[ "$status" -eq 0 ] || fail "exit status $status after No"
 
 # A missing source and a bad option end with a non-zero status.
 status=0
