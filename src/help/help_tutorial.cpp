@@ -11,11 +11,6 @@ namespace qor {
 namespace {
 
 constexpr std::string_view kRestingHelpLine = "Use Tab or Shift-Tab or Alt-highlighted Keys";
-// Menus passed over in a row without a choice before the manual help ends
-// by itself: ten rounds of the five menus. A person leaves with Q long
-// before; a closed input, which answers every box with its default, would
-// otherwise page through the menus for ever.
-constexpr int kMostMenusWithoutChoice = 50;
 
 // The mouse question, built with the line rules of the information box but
 // not padded to its ten lines.
@@ -63,7 +58,6 @@ void HelpTutorial::ManualHelp() {
   form_.SetHelpLine("Enter Choice(Q to Quit) and ENTER; or ENTER, Ok or Cancel to Continue");
   const auto& menus = help::ManualHelpMenus();
   int n = 1;
-  int passed_over = 0;
   for (;;) {
     const HelpMenuText menu = BuildHelpMenu(n);
     const std::string reply =
@@ -71,7 +65,6 @@ void HelpTutorial::ManualHelp() {
     const char choice =
         reply.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(reply[0])));
     if (choice >= '1' && choice <= '7') {
-      passed_over = 0;
       const help::ManualHelpEntry& entry =
           menus[static_cast<std::size_t>(n - 1)].entries[static_cast<std::size_t>(choice - '1')];
       if (entry.text.empty()) {
@@ -81,7 +74,9 @@ void HelpTutorial::ManualHelp() {
       }
       continue;
     }
-    if (choice == '8' || choice == 'Q' || ++passed_over >= kMostMenusWithoutChoice) {
+    // At a closed input every reply is the default one, which only moves on
+    // to the next menu: no one is left to choose, so the help ends.
+    if (choice == '8' || choice == 'Q' || console_.InputEnded()) {
       form_.SetHelpLine(kRestingHelpLine);
       return;
     }

@@ -62,7 +62,7 @@ TEST_F(ManualHelpTest, RepliesChooseMoveOnWrapAndLeave) {
 
 TEST_F(ManualHelpTest, AClosedInputEndsTheManualHelp) {
   tutorial.ManualHelp();
-  EXPECT_LE(presenter.boxes.size(), 50u);
+  EXPECT_EQ(presenter.boxes.size(), 1u);
   EXPECT_EQ(view.help_lines.back(), "Use Tab or Shift-Tab or Alt-highlighted Keys");
 }
 
