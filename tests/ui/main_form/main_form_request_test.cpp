@@ -135,5 +135,41 @@ TEST(FormRequests, DirListsTheChosenFilesAndTheFormComesBack) {
   EXPECT_EQ(form_showings, 1) << "the form came back after the listing";
 }
 
+TEST(FormRequests, TheLanguageChosenOnTheFormTurnsOnTheContinuationCheck) {
+  ProgramHarness run;
+  run.WriteFile("QORBASIC.OPT", "\r\n");
+  const std::string source = "A = 1 + _\r\n  2\r\nPRINT A\r\n";
+  run.WriteFile("W.BAS", source);
+  Press(run, {kTab});  // leaving the file field accepts the name: the language button shows
+  for (int i = 0; i < 4; ++i) Press(run, {Key::AltOf('L')});  // VB/WIN V1
+  Press(run, {Key::AltOf('F'), Key::AltOf('Y')});
+  for (int i = 0; i < 4; ++i) Press(run, {kEnter});  // the message, its help screen, the end of the view
+  Press(run, {Key::AltOf('Y')});
+  run.Run("W.BAS 2 /O");
+  const std::string transcript = Transcript(run);
+  EXPECT_TRUE(Contains(transcript, "W.BAS 2 /APC6 `4")) << transcript;
+  EXPECT_TRUE(Contains(transcript, "Illegal continuation characters found for VBWIN")) << transcript;
+  EXPECT_EQ(run.ReadFile("W.BAS"), source) << "the check turns the run into a view";
+}
+
+TEST(FormRequests, TheIncludeListingOfTheOtherOptionsReachesTheRun) {
+  ProgramHarness run;
+  run.WriteFile("QORBASIC.OPT", "\r\n");
+  const std::string source = "PRINT 1\r\n";
+  run.WriteFile("M.BAS", source);
+  Press(run, {Key::Click(15, 15)});  // Other Options
+  Type(run, "$");
+  Press(run, {kEnter, Key::AltOf('Y')});
+  Type(run, "q");
+  Press(run, {kEnter});
+  Press(run, {Key::AltOf('L'), Key::AltOf('F'), Key::AltOf('Y')});
+  for (int i = 0; i < 3; ++i) Press(run, {kEnter});
+  Press(run, {Key::AltOf('Y')});
+  run.Run("M.BAS 2 /O");
+  EXPECT_TRUE(Contains(Transcript(run), "M.BAS 2 /APC6$ `1")) << Transcript(run);
+  EXPECT_TRUE(run.Exists("M.CLD")) << Transcript(run);
+  EXPECT_EQ(run.ReadFile("M.BAS"), source) << "an include listing leaves the source as it was";
+}
+
 }  // namespace
 }  // namespace qor
