@@ -220,6 +220,8 @@ void MainForm::WireIndentationField() {
   };
   field->on.key_press = [this](int& code) { IndentationFieldKey(code); };
   field->on.key_down = [this](int& code, int shift) {
+    // Delete would leave the field without its digit.
+    if (code == toolkit::kKeyDelete) code = 0;
     if (code != toolkit::kKeyDown || shift != 0) return;
     SetFocus("chkdoc");
     // A short tone for the move down to the options.

@@ -202,6 +202,17 @@ TEST(MainFormIndentation, DownGoesToTheOptionsWithAToneAndUpBackToTheFile) {
   });
 }
 
+TEST(MainFormIndentation, DeleteCannotEmptyTheField) {
+  MainFormFixture fixture;
+  fixture.Console().PushKey(kTab);
+  fixture.Console().PushKey(Key::Of(KeyKind::Delete));
+  fixture.Console().PushKey(Key::Of(KeyKind::Backspace));
+  fixture.Run([&](MainForm& form) {
+    EXPECT_EQ(form.Text("txtindentation"), "1") << "Backspace is a refused key: it becomes 1";
+    return false;
+  });
+}
+
 TEST(MainFormOptions, CheckBoxesExcludeTheirOppositesAndBuildTheOptionString) {
   MainFormFixture fixture;
   fixture.Console().PushKey(Key::Click(6, 15));   // chkdoc
