@@ -180,8 +180,10 @@ void CommandInterpreter::ListDirectory(std::string_view command_line) {
   std::vector<std::string> entries;
   std::string shown = directory.empty() ? "." : directory;
   std::error_code error;
-  if (!HasWildcard(directory) &&
-      files_.Resolve(directory.empty() ? "." : directory, host_directory) == 0 &&
+  // "C:" alone is the current directory of the drive.
+  std::string directory_name = directory.empty() ? "." : directory;
+  if (directory_name.ends_with(':')) directory_name += ".";
+  if (!HasWildcard(directory) && files_.Resolve(directory_name, host_directory) == 0 &&
       std::filesystem::is_directory(host_directory, error)) {
     entries = files_.FindAll(pattern);
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(host_directory, error);

@@ -52,6 +52,8 @@ TEST_F(DirListerTest, PatternsChooseTheEntriesWithoutRegardToCase) {
       {"DIR SUB", {"X.BAS"}, {"A.BAS"}, "1 file(s)"},
       {"DIR sub\\", {"X.BAS"}, {"A.BAS"}, "1 file(s)"},
       {"DIR SUB\\*.BAS", {"X.BAS"}, {"A.BAS"}, "1 file(s)"},
+      {"DIR C:*.FRM", {"C.FRM"}, {"A.BAS"}, "1 file(s)"},
+      {"DIR,*.frm", {"C.FRM"}, {"A.BAS"}, "1 file(s)"},
       {"DIR *.XYZ", {}, {"A.BAS"}, "File not found"},
       {"DIR NOPE\\*.*", {}, {"A.BAS"}, "File not found"},
       {"DIR /X", {}, {"A.BAS"}, "Invalid switch - /X"},
