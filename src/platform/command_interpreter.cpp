@@ -19,6 +19,8 @@ namespace qor {
 namespace {
 
 constexpr int kWideColumns = 5;
+// What starting the shell gives when no process could be made.
+constexpr int kNoShell = -1;
 constexpr int kWideCellWidth = Console::kColumns / kWideColumns;
 
 std::string Upper(std::string_view text) {
@@ -132,10 +134,13 @@ int SpawnInteractiveShell(const std::string& shell) {
     std::fprintf(stderr, "The shell %s could not be started.\n", shell.c_str());
     _exit(127);
   }
-  int status = -1;
-  if (child > 0) {
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+  if (child < 0) {
+    sigaction(SIGINT, &old_int, nullptr);
+    sigaction(SIGQUIT, &old_quit, nullptr);
+    return kNoShell;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   sigaction(SIGINT, &old_int, nullptr);
   sigaction(SIGQUIT, &old_quit, nullptr);
@@ -232,13 +237,9 @@ bool CommandInterpreter::RunShell() {
   const std::string shell =
       from_environment != nullptr && *from_environment != '\0' ? from_environment : "/bin/sh";
   console_.Suspend();
-  if (launcher_) {
-    launcher_(shell);
-  } else {
-    SpawnInteractiveShell(shell);
-  }
+  const int status = launcher_ ? launcher_(shell) : SpawnInteractiveShell(shell);
   console_.Resume();
-  return true;
+  return status != kNoShell;
 }
 
 }  // namespace qor

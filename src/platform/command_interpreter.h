@@ -24,12 +24,13 @@ class CommandInterpreter {
 
   // Hands the terminal to the user's $SHELL (or /bin/sh) until it exits,
   // with the screen restored to normal meanwhile. False, with nothing run,
-  // when there is no terminal.
+  // when there is no terminal or no process could be started for it.
   bool RunShell();
   // TRUE when a person sits at a terminal that a shell can be given.
   bool CanRunShell() const { return console_.Interactive(); }
 
-  // The program started as the shell; tests replace it.
+  // Starts the shell and waits for it; returns -1 when it could not be
+  // started. Tests replace it.
   void SetShellLauncher(std::function<int(const std::string& shell)> launcher) {
     launcher_ = std::move(launcher);
   }

@@ -136,9 +136,10 @@ void MainFormCommands::DosShell() {
                               FitToWidth("to return to the " + texts_.ProgramName + " Program.", 40);
   dialogs_.Message(warning, kMessageOk, " W A R N I N G ");
   view_.Hide();
-  interpreter_.RunShell();
+  const bool ran = interpreter_.RunShell();
   view_.Show();
   view_.Redraw();
+  if (!ran) dialogs_.Message("The shell could not be started.", kMessageOk, "Opps!");
 }
 
 void MainFormCommands::NulClick() {

@@ -352,6 +352,17 @@ TEST_F(MainFormCommandsTest, DosShellGivesTheTerminalToTheShell) {
   EXPECT_EQ(view.events, (std::vector<std::string>{"hide", "show", "redraw"}));
 }
 
+TEST_F(MainFormCommandsTest, AShellThatCannotStartIsReportedWithTheFormBack) {
+  interpreter.SetShellLauncher([](const std::string&) { return -1; });
+  console.interactive = true;
+  Answer("y\r\r");
+  commands.DosShell();
+  ASSERT_EQ(presenter.boxes.size(), 3u);
+  EXPECT_EQ(presenter.boxes[2].title, "Opps!");
+  EXPECT_EQ(presenter.boxes[2].text, "The shell could not be started.");
+  EXPECT_TRUE(view.visible);
+}
+
 TEST_F(MainFormCommandsTest, DosShellWithoutATerminalSaysSoAndTheFormStays) {
   Answer("y");
   commands.DosShell();
