@@ -340,6 +340,58 @@ TEST(MainFormKeys, AClickOnACaptionShowsItsHelp) {
   EXPECT_TRUE(shown);
 }
 
+TEST(MainFormView, AHiddenFormLeavesTheDesktopAndShowsAgain) {
+  MainFormFixture fixture;
+  fixture.Run([&](MainForm& form) {
+    form.Hide();
+    // What a handler shows while the form is away stands on the desktop.
+    const std::vector<Cell> screen = fixture.Console().SaveScreen();
+    for (int row : {0, 12, 24}) {
+      for (int column : {0, 40, 79}) {
+        const Cell& cell = testing::CellOf(screen, row, column);
+        EXPECT_EQ(cell.ch, 219) << row << "," << column;
+        EXPECT_EQ(cell.attribute, MakeAttribute(0, 15));
+      }
+    }
+    EXPECT_FALSE(form.Visible());
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(fixture.Console().RowText(25).substr(0, 24), "Enter File Specification");
+    return false;
+  });
+}
+
+TEST(MainFormKeys, TheScrollBarExplainsItselfWhenItGetsTheFocus) {
+  MainFormFixture fixture;
+  fixture.Console().PushKey(Key::Click(13, 25));
+  fixture.Console().PushKey(kEnter);
+  fixture.Run([&](MainForm&) { return false; });
+  const std::vector<DialogRecord> boxes = fixture.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Display Speed");
+  EXPECT_EQ(boxes[0].text,
+            "This horizontal scroll bar is used to alter the\nscroll speed of the display of the text on the "
+            "screen.\n\n--- incomplete\n\n\n\n\n\n");
+}
+
+TEST(MainFormLanguage, SevenPressesReachTheLastNameAndTheEighthUndefined) {
+  MainFormFixture fixture;
+  Type(fixture.Console(), "x");
+  fixture.Console().PushKey(kEnter);
+  fixture.Console().PushKey(kEnter);  // the "Opps!" of the lookup
+  fixture.Console().PushKey(kEnter);  // the Inline command's "Opps!"
+  std::vector<std::string> shown;
+  fixture.Run([&](MainForm& form) {
+    shown.push_back(form.Caption("lblassigned"));
+    if (shown.size() == 9) return false;
+    fixture.Console().PushKey(Key::AltOf('L'));
+    return true;
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"[Undefined   ]", "[VB/DOS V1   ]", "[QuickBasic  ]", "[DOS QBasic  ]",
+                                             "[VB/WIN V1   ]", "[PDS V7      ]", "[BASICA      ]", "[VB/WIN V2   ]",
+                                             "[Undefined   ]"}));
+}
+
 TEST(MainFormKeys, TheEndOfTheInputQuits) {
   MainFormFixture fixture;
   fixture.Run([&](MainForm&) { return false; });
