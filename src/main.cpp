@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "  /options     letters of /ABCDEFHILMNOPRSTUVXZ126789:*${}, e.g. /D\n"
     "\n"
     "Example: qorbasic X.BAS 2 /D\n"
+    "Without a request (or with only a file name, or with /O) the full-screen\n"
+    "main form comes up, on which the request is put together.\n"
     "Without a terminal the program runs headless: keys are read from standard\n"
     "input and every message box is written to standard error.\n"
     "Exit status: 0 all requests carried out, 1 a request failed, 2 ended by an\n"
