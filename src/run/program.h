@@ -38,6 +38,7 @@
 #include "run/pass_driver.h"
 #include "run/request_analysis.h"
 #include "run/request_loop.h"
+#include "run/run_summary.h"
 #include "ui/commands/dir_command.h"
 #include "ui/commands/main_form_commands.h"
 #include "ui/main_form/main_form_view.h"
@@ -53,6 +54,19 @@ class Program {
 
   // Runs the program to its end and returns the exit status.
   int Run();
+
+  // Formats into `sink` and writes no file at all: no work file, no
+  // backup, no command files. For runs whose listing is only looked at.
+  void KeepListingInMemory(MemoryLineSink& sink) {
+    writer.SetLineSink(&sink);
+    writes_files_ = false;
+  }
+  bool WritesFiles() const { return writes_files_; }
+  // Carries out one request as the main form hands it over ("file
+  // indentation options"), without start-up's title screen and command
+  // file and without the exit question; TRUE when the pass came to the end
+  // of its source.
+  bool RunOneRequest(const std::string& request);
 
   // Called at the top of every request, after its settings were reset: the
   // place where what the main form owns (the indentation style, the
@@ -73,6 +87,7 @@ class Program {
   RequestState request;
   PassState pass;
   EchoState echo;
+  RunSummary summary;
 
   // Services.
   Dialogs dialogs;
@@ -116,6 +131,9 @@ class Program {
   CommandInterpreter interpreter;
   DirCommand dir_command;
   FormFileChecks form_file_checks;
+
+ private:
+  bool writes_files_ = true;
 };
 
 }  // namespace qor

@@ -71,6 +71,15 @@ void RequestLoop::Cycle() {
   AskExitQuestion();
 }
 
+void RequestLoop::RunFormRequest() {
+  Program& p = program_;
+  ResetForRequest(p.settings, p.flags);
+  if (p.on_request_start) p.on_request_start(p);
+  p.analysis.AnalyzeFormRequest();
+  ApplyOptionLetters(p.settings);
+  p.pass_driver.RunPass();
+}
+
 void RequestLoop::ShowForm() {
   Program& p = program_;
   p.state.FormCommand = kFormShowAgain;
