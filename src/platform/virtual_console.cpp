@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/terminal_keys.h"
+
 namespace qor {
 namespace {
 
@@ -179,27 +181,6 @@ std::string DialogLine(const DialogRecord& record) {
 
 namespace {
 
-// The key an escape sequence's final byte names ("ESC [ A" is Up), or
-// nothing for one we do not know.
-std::optional<Key> KeyForSequence(std::string_view body) {
-  if (body == "A") return Key::Of(KeyKind::Up);
-  if (body == "B") return Key::Of(KeyKind::Down);
-  if (body == "C") return Key::Of(KeyKind::Right);
-  if (body == "D") return Key::Of(KeyKind::Left);
-  if (body == "H" || body == "1~" || body == "7~") return Key::Of(KeyKind::Home);
-  if (body == "F" || body == "4~" || body == "8~") return Key::Of(KeyKind::End);
-  if (body == "Z") return Key::Of(KeyKind::BackTab);
-  if (body == "2~") return Key::Of(KeyKind::Insert);
-  if (body == "3~") return Key::Of(KeyKind::Delete);
-  if (body == "5~") return Key::Of(KeyKind::PageUp);
-  if (body == "6~") return Key::Of(KeyKind::PageDown);
-  if (body == "P" || body == "11~") return Key{KeyKind::Function, 0, 1};
-  if (body == "Q" || body == "12~") return Key{KeyKind::Function, 0, 2};
-  if (body == "R" || body == "13~") return Key{KeyKind::Function, 0, 3};
-  if (body == "S" || body == "14~") return Key{KeyKind::Function, 0, 4};
-  return std::nullopt;
-}
-
 bool IsAltLetter(unsigned char byte) {
   return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
 }
@@ -223,17 +204,26 @@ std::size_t DecodeTerminalBytes(std::string_view bytes, bool at_end, std::vector
     }
     const auto next = static_cast<unsigned char>(bytes[at + 1]);
     if (next == '[' || next == 'O') {
-      // CSI and SS3 sequences: parameters, then one final byte.
+      // The sequences a terminal sends, read as the terminal console reads
+      // them; one cut off by the end of what has come waits for the rest.
       std::size_t end = at + 2;
-      while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
-      if (end >= bytes.size()) {
-        if (!at_end) return at;
+      bool ran_out = false;
+      const std::optional<Key> key =
+          ReadEscapeSequence(static_cast<char>(next), [&](bool) -> int {
+            if (end >= bytes.size()) {
+              ran_out = true;
+              return -1;
+            }
+            return static_cast<unsigned char>(bytes[end++]);
+          });
+      if (ran_out && !at_end) return at;
+      if (ran_out) {
         keys.push_back(Key::Of(KeyKind::Escape));
         ++at;
         continue;
       }
-      if (const auto key = KeyForSequence(bytes.substr(at + 2, end + 1 - (at + 2)))) keys.push_back(*key);
-      at = end + 1;
+      if (key) keys.push_back(*key);
+      at = end;
       continue;
     }
     if (IsAltLetter(next)) {

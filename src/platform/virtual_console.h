@@ -99,7 +99,8 @@ class VirtualConsole : public Console {
 
 // Turns the bytes a terminal would send into keys: CR or LF Enter, Tab,
 // Backspace (8 or 127), ESC and a letter or digit Alt with it, the ESC [ and
-// ESC O sequences of the cursor keys, Shift-Tab and F1 to F4, and an ESC on
+// ESC O sequences of the cursor and function keys and Shift-Tab (as
+// ReadEscapeSequence reads them; bracketed pastes are dropped), and an ESC on
 // its own Esc. Returns how many bytes were used: an ESC (or a sequence) cut
 // off at the end waits for more unless `at_end`.
 std::size_t DecodeTerminalBytes(std::string_view bytes, bool at_end, std::vector<Key>& keys);
