@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/run_state.h"
+#include "common/screen_color_settings.h"
 
 namespace qor {
 
@@ -50,6 +51,8 @@ class DialogPresenter {
   // Where help-line texts go while a form with a help line is up; an empty
   // handler when it goes.
   virtual void SetHelpLineHandler(std::function<void(std::string_view)>) {}
+  // The screen-wide colours every later box is drawn with.
+  virtual void SetScreenColors(const ScreenColorSettings&) {}
 };
 
 class Dialogs {

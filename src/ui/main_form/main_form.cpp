@@ -332,20 +332,28 @@ void MainForm::ProbeMonitor() {
 }
 
 void MainForm::ApplyScreenColors() {
-  toolkit::ColorScheme scheme = form_.Scheme();
-  scheme.access_key_foreground = 15;
-  scheme.active_border = {10, 10};
-  scheme.window_shadow = false;
-  scheme.button.foreground = 0;
-  scheme.desktop = {0, 15};
-  scheme.desktop_pattern = 219;
-  scheme.disabled_foreground = 8;
-  scheme.menu = {3, 3};
-  scheme.selected_menu = {0, 7};
-  scheme.scroll_bar = {15, 12};
-  scheme.three_d = false;
-  scheme.title_bar = {15, 0};
-  form_.SetScheme(scheme);
+  ScreenColorSettings settings;
+  settings.AccessKeyForeground = 15;
+  settings.ActiveBorderBackground = 10;
+  settings.ActiveBorderForeground = 10;
+  settings.WindowShadow = false;
+  settings.CommandButtonForeground = 0;
+  settings.DesktopBackground = 15;
+  settings.DesktopForeground = 0;
+  settings.DesktopPattern = 219;  // the full block
+  settings.DisabledItemForeground = 8;
+  settings.MenuBackground = 3;
+  settings.MenuForeground = 3;
+  settings.SelectedMenuBackground = 7;
+  settings.SelectedMenuForeground = 0;
+  settings.ScrollBarBackground = 12;
+  settings.ScrollBarForeground = 15;
+  settings.ThreeD = false;
+  settings.TitleBarBackground = 0;
+  settings.TitleBarForeground = 15;
+  form_.SetScheme(toolkit::WithScreenColors(form_.Scheme(), settings));
+  // Screen-wide: the boxes the program shows from now on too.
+  presenter_.SetScreenColors(settings);
 }
 
 // --- the view --------------------------------------------------------------------

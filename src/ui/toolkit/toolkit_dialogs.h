@@ -29,6 +29,9 @@ class ToolkitDialogs : public DialogPresenter {
 
   // The screen-wide colour settings the boxes are drawn with.
   void SetScheme(const toolkit::ColorScheme& scheme) { scheme_ = scheme; }
+  void SetScreenColors(const ScreenColorSettings& settings) override {
+    scheme_ = toolkit::WithScreenColors(scheme_, settings);
+  }
   const toolkit::ColorScheme& Scheme() const { return scheme_; }
 
  private:

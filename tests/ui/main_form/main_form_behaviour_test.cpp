@@ -303,6 +303,23 @@ TEST(MainFormLoad, TheMonitorProbeEnablesTheModesTheTerminalCanShow) {
   }
 }
 
+TEST(MainFormLoad, TheScreenWideColoursReachTheBoxesToo) {
+  MainFormFixture fixture;
+  const toolkit::ColorScheme before = fixture.Presenter().Scheme();
+  fixture.Run([&](MainForm& form) {
+    const toolkit::ColorScheme& scheme = form.Form().Scheme();
+    EXPECT_EQ(scheme.title_bar, (toolkit::ColorPair{15, 0}));
+    EXPECT_EQ(scheme.scroll_bar, (toolkit::ColorPair{15, 12}));
+    EXPECT_EQ(scheme.desktop, (toolkit::ColorPair{0, 15}));
+    EXPECT_EQ(scheme.desktop_pattern, 219);
+    EXPECT_EQ(scheme.disabled_foreground, 8);
+    return false;
+  });
+  const toolkit::ColorScheme& boxes = fixture.Presenter().Scheme();
+  EXPECT_EQ(boxes.title_bar, (toolkit::ColorPair{15, 0}));
+  EXPECT_EQ(boxes.box, before.box) << "what the settings do not name stays";
+}
+
 TEST(MainFormLoad, ARequestWithTheOverrideFillsTheFileAndIndentation) {
   MainFormFixture fixture("X.BAS 2 /O");
   fixture.Directory().Write("X.BAS", "PRINT 1\r\n");

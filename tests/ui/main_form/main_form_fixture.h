@@ -29,6 +29,7 @@ class MainFormFixture {
   }
 
   VirtualConsole& Console() { return console_; }
+  ToolkitDialogs& Presenter() { return dialogs_; }
   Program& ProgramRecords() { return program_; }
   const ScratchDirectory& Directory() const { return directory_; }
 
