@@ -109,8 +109,9 @@ std::size_t DecodeTerminalBytes(std::string_view bytes, bool at_end, std::vector
 // function reads what `fd` has (waiting for it), pushes the keys the bytes
 // stand for (DecodeTerminalBytes; CR LF is one Enter) and returns TRUE; at
 // the end of the input it returns false, now and on every later call, and
-// the script stays empty.
-std::function<bool(VirtualConsole&)> HeadlessKeys(int fd);
+// the script stays empty. While it waits it asks `interrupted` every 100 ms
+// and gives up (returning false) when that says so.
+std::function<bool(VirtualConsole&)> HeadlessKeys(int fd, std::function<bool()> interrupted = {});
 
 // One readable line for a dialog, as a headless run prints it:
 // "[Confirm] Exit QORBASIC Program {Yes|No} -> No". Line breaks inside the
