@@ -12,7 +12,6 @@ int WorkFileSink::WriteLine(std::string_view line) {
 void ListingWriter::Append(std::string_view line) {
   int error = sink_->WriteLine(line);
   if (error != 0 && write_error_ == 0) write_error_ = error;
-  last_line_.assign(line);
 }
 
 void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }

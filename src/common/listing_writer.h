@@ -108,8 +108,6 @@ class ListingWriter {
   // The first failed write of this pass (a DOS error number), 0 when none;
   // a listing with a failed write is never committed.
   int WriteError() const { return write_error_; }
-  // The last line written, as it went to the file.
-  const std::string& LastLine() const { return last_line_; }
 
  private:
   void Append(std::string_view line);
@@ -122,7 +120,6 @@ class ListingWriter {
   DropFilter* drop_ = nullptr;
   EchoSink* echo_ = nullptr;
   int write_error_ = 0;
-  std::string last_line_;
 };
 
 }  // namespace qor

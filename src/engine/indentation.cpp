@@ -6,6 +6,16 @@
 namespace qor {
 
 namespace {
+// Room for `size` characters without the doubling a growing string does,
+// which would make a line of megabytes take twice its size.
+void ReserveExactly(std::string& text, std::size_t size) {
+  if (size <= text.capacity()) return;
+  std::string room;
+  room.reserve(size);
+  room.assign(text);
+  text.swap(room);
+}
+
 std::size_t PadWidth(int units, int columns) {
   const long long blanks = static_cast<long long>(units) * columns;
   return blanks > 0 ? static_cast<std::size_t>(blanks) : 0;
@@ -37,7 +47,9 @@ std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool l
       state_.LabelExtra = 1;
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;
-    text.assign(PadWidth(state_.IndentLevel + extra, columns), ' ');
+    const std::size_t pad = PadWidth(state_.IndentLevel + extra, columns);
+    ReserveExactly(text, pad + statement.CodePart.size() + statement.CommentPart.size() + 4);
+    text.assign(pad, ' ');
     text += statement.CodePart;
     state_.IndentLevel += statement.IndentEffect;
   } else {

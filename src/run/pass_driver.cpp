@@ -157,7 +157,8 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     p.flags.LowercaseApplied = 1;
   }
   ProcessStatement();
-  pass.PreviousStatement = pass.StatementText;
+  // Only a dialect without continuations looks back at it.
+  if (pass.ContinuationDialect != 0) pass.PreviousStatement = pass.StatementText;
   // The pass ends with the cycle that took the last line; no empty cycle
   // follows it.
   return reader_->Exhausted() ? CycleResult::SourceExhausted : CycleResult::Continue;
