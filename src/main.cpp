@@ -9,11 +9,13 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/control_flow.h"
 #include "platform/curses_console.h"
 #include "platform/dos_files.h"
 #include "platform/virtual_console.h"
+#include "run/blank_file_name.h"
 #include "run/program.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
@@ -90,6 +92,12 @@ int main(int argc, char** argv) {
       std::cout << "QORBASIC Version 1.78\n";
       return qor::kExitOk;
     }
+  }
+  std::error_code no_directory;
+  if (const auto refusal = qor::RefuseFileNameWithBlank(std::vector<std::string>(argv + 1, argv + argc),
+                                                        std::filesystem::current_path(no_directory))) {
+    std::cerr << "qorbasic: " << *refusal << "\n";
+    return qor::kExitUsage;
   }
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     std::string problem;
