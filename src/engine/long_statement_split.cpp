@@ -1,5 +1,6 @@
 #include "engine/long_statement_split.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/basic_text.h"
@@ -19,13 +20,56 @@ constexpr std::size_t kContinuedLineLength = 80;
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
-bool IsWordBreak(std::string_view upper, std::size_t index) {
-  const std::string_view four = upper.substr(index, 4);
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsWordBreak(std::string_view text, std::size_t index) {
+  if (text.size() - index < 4) return false;
   for (std::string_view word : kWordBreaks) {
-    if (four == word) return true;
+    bool same = true;
+    for (std::size_t i = 0; i < 4 && same; ++i) same = UpperAscii(text[index + i]) == word[i];
+    if (same) return true;
   }
   return false;
 }
+
+// What the break search needs to know about a statement, found once, so
+// that cutting a statement into n pieces reads it a fixed number of times
+// instead of n times. It holds for every rest the cutting leaves:
+//   - where a comment begins depends only on the text from that position to
+//     the end (a position is outside a literal when the quotes after it are
+//     even), and every rest begins before the first comment, so each rest
+//     has the statement's comment start and its last character of code;
+//   - a rest holds a double quote when it begins at or before the last one.
+class BreakSearch {
+ public:
+  explicit BreakSearch(std::string_view statement) : statement_(statement) {
+    std::size_t code_end = FindCommentStart(statement);
+    if (code_end == std::string_view::npos) code_end = statement.size();
+    while (code_end > 0 && IsBlankOrTab(statement[code_end - 1])) --code_end;
+    code_end_ = code_end;
+    last_quote_ = statement.rfind('"');
+  }
+
+  // The break position (1-based, in the rest) for the rest that begins at
+  // `start`; 0 for none.
+  std::size_t InRestAt(std::size_t start, std::size_t limit) const {
+    if (code_end_ <= start + 1) return 0;
+    // The highest position that leaves the last character of code after it.
+    const std::size_t last_code = code_end_ - 1 - start;
+    const bool words_allowed = last_quote_ == std::string_view::npos || last_quote_ < start;
+    const std::string_view rest = statement_.substr(start);
+    for (std::size_t position = std::min(limit, last_code); position >= 1; --position) {
+      const std::size_t index = position - 1;
+      if (rest[index] == ',' || (words_allowed && IsWordBreak(rest, index))) return position;
+    }
+    return 0;
+  }
+
+ private:
+  std::string_view statement_;
+  std::size_t code_end_ = 0;  // after the last character of code
+  std::size_t last_quote_ = std::string_view::npos;
+};
 
 }  // namespace
 
@@ -59,43 +103,34 @@ bool IsSplitCandidate(const ClassifiedStatement& statement, std::string_view com
 }
 
 std::size_t FindBreakPosition(std::string_view statement, std::size_t limit) {
-  std::size_t code_end = FindCommentStart(statement);
-  if (code_end == std::string_view::npos) code_end = statement.size();
-  // The last character of code: a cut must leave it on the next piece.
-  std::size_t last_code = code_end;
-  while (last_code > 0 && IsBlankOrTab(statement[last_code - 1])) --last_code;
-  if (last_code == 0) return 0;
-  --last_code;
-
-  const bool words_allowed = !Contains(statement, "\"");
-  const std::string upper = UpperCase(statement);
-  for (std::size_t position = std::min(limit, last_code); position >= 1; --position) {
-    const std::size_t index = position - 1;
-    if (statement[index] == ',' || (words_allowed && IsWordBreak(upper, index))) return position;
-  }
-  return 0;
+  return BreakSearch(statement).InRestAt(0, limit);
 }
 
 CutStatement CutLongStatement(std::string_view statement) {
   const std::size_t limit = LineLimitFor(statement.size());
+  const BreakSearch search(statement);
   CutStatement cut;
-  std::string rest(statement);
+  // The rest is the statement from `start` on; it is copied out only once
+  // the cutting is done.
+  std::size_t start = 0;
   for (;;) {
+    const std::string_view rest = statement.substr(start);
     if (rest.size() < limit) break;
     if (rest.ends_with(" _") && rest.size() < kContinuedLineLength) break;
-    const std::size_t position = FindBreakPosition(rest, limit);
+    const std::size_t position = search.InRestAt(start, limit);
     if (position == 0) break;
-    std::string piece = rest.substr(0, position) + " _";
+    std::string piece = std::string(rest.substr(0, position)) + " _";
     // A procedure header's first piece stands flush left.
     if (cut.pieces.empty()) {
       const std::string bare = TrimLeft(piece);
       if (bare.starts_with("SUB") || bare.starts_with("FUN") || bare.starts_with("STA")) piece = bare;
     }
     cut.pieces.push_back(std::move(piece));
-    rest = TrimLeft(std::string_view(rest).substr(position));
+    start += position;
+    while (start < statement.size() && statement[start] == ' ') ++start;
     if (position == 1) break;
   }
-  cut.rest = std::move(rest);
+  cut.rest = std::string(statement.substr(start));
   return cut;
 }
 
