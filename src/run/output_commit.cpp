@@ -4,6 +4,7 @@
 
 #include "common/basic_text.h"
 #include "run/program.h"
+#include "run/program_equality.h"
 
 namespace qor {
 
@@ -57,6 +58,7 @@ void OutputCommit::ReplaceSource() {
   Program& p = program_;
   const PassState& pass = p.pass;
   const std::string& crlf = p.texts.CrLf;
+  if (!ListingHoldsProgram()) return;
   const std::string listing = SourceNameAsOnDisk();
   const std::string work_kept = "Formatted file " + pass.WorkFileName + " saved.";
 
@@ -73,6 +75,46 @@ void OutputCommit::ReplaceSource() {
     p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
                              work_kept + crlf + "Previous version saved as " + pass.BackupName);
   }
+}
+
+namespace {
+
+// A line of either text as the message shows it: its number and the start
+// of its text.
+std::string DescribeLine(long number, const std::string& text, const char* which) {
+  if (number == 0) return std::string("the end of the ") + which;
+  constexpr std::size_t kShown = 50;
+  const std::string shown = TrimLeft(text);
+  return std::string("line") + Str(number) + " of the " + which + ": " +
+         (shown.size() > kShown ? shown.substr(0, kShown) + "..." : shown);
+}
+
+}  // namespace
+
+bool OutputCommit::ListingHoldsProgram() {
+  Program& p = program_;
+  const PassState& pass = p.pass;
+  const std::string& crlf = p.texts.CrLf;
+  const ListingCheck check = CheckListingHoldsProgram(p.files, pass.FileSpec, pass.WorkFileName,
+                                                      p.settings.LowercaseOption != kFalse);
+  if (check.Holds()) return true;
+  const std::string kept = "The listing stays in " + pass.WorkFileName + "." + crlf + "The File (" + pass.FileSpec +
+                           ") Remains Unchanged";
+  if (check.read_error != 0) {
+    p.dialogs.Message("Error" + Str(check.read_error) + ErrorHandlers::DescribeError(check.read_error) +
+                          " while reading file - " + check.unreadable_file + crlf +
+                          "The listing could not be compared with its source." + crlf + kept,
+                      kMessageOk, "I/O Error");
+  } else {
+    const CodeDifference& difference = *check.difference;
+    p.dialogs.Message("The formatted listing does not hold the program of " + pass.FileSpec + ":" + crlf +
+                          DescribeLine(difference.source_line, difference.source_text, "source") + crlf +
+                          DescribeLine(difference.listing_line, difference.listing_text, "listing") + crlf +
+                          kept,
+                      kMessageOk, "Listing Not Committed");
+  }
+  p.state.RequestFailed = true;
+  return false;
 }
 
 void OutputCommit::WriteIncludeListing() {

@@ -27,6 +27,11 @@ class OutputCommit {
  private:
   void CompleteView();
   void ReplaceSource();
+  // The safety net: the listing must hold the source's program before it
+  // takes the source's place. Otherwise the work file stays, the source is
+  // untouched, the message names the first lines that differ, and the
+  // request has failed.
+  bool ListingHoldsProgram();
   // The source's name as the formatted listing takes it: its directory as
   // requested, its own name spelled as on disk.
   std::string SourceNameAsOnDisk() const;

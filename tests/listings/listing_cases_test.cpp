@@ -59,6 +59,8 @@ TEST_P(ListingCases, FormatAsExpectedAndStayStable) {
   RunCase(run, c, c.keys);
   const std::string source = SourceName(c.request);
   const std::string first = run.FormattedListing(source);
+  // The check before the commit never refuses the program's own listing.
+  for (const DialogRecord& box : run.Dialogs()) EXPECT_NE(box.title, "Listing Not Committed") << box.text;
 
   fs::path expected_folder = c.folder / "expected";
   if (std::getenv("QOR_REGENERATE_LISTINGS") != nullptr) {
