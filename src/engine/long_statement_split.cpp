@@ -35,11 +35,13 @@ bool IsWordBreak(std::string_view text, std::size_t index) {
 // What the break search needs to know about a statement, found once, so
 // that cutting a statement into n pieces reads it a fixed number of times
 // instead of n times. It holds for every rest the cutting leaves:
-//   - where a comment begins depends only on the text from that position to
-//     the end (a position is outside a literal when the quotes after it are
-//     even), and every rest begins before the first comment, so each rest
-//     has the statement's comment start and its last character of code;
+//   - where a comment begins depends only on the text from the character
+//     before that position to the end (a position is outside a literal when
+//     the quotes after it are even), and every rest begins before the first
+//     comment, so each rest has the statement's comment start and its last
+//     character of code, unless the rest itself begins with a remark;
 //   - a rest holds a double quote when it begins at or before the last one.
+// The rests must be asked for from left to right.
 class BreakSearch {
  public:
   explicit BreakSearch(std::string_view statement) : statement_(statement) {
@@ -52,12 +54,14 @@ class BreakSearch {
 
   // The break position (1-based, in the rest) for the rest that begins at
   // `start`; 0 for none.
-  std::size_t InRestAt(std::size_t start, std::size_t limit) const {
+  std::size_t InRestAt(std::size_t start, std::size_t limit) {
     if (code_end_ <= start + 1) return 0;
+    const std::string_view rest = statement_.substr(start);
+    // A rest that begins with "REM " outside a literal is all remark.
+    if (rest.starts_with("REM ") && QuotesFrom(start) % 2 == 0) return 0;
     // The highest position that leaves the last character of code after it.
     const std::size_t last_code = code_end_ - 1 - start;
     const bool words_allowed = last_quote_ == std::string_view::npos || last_quote_ < start;
-    const std::string_view rest = statement_.substr(start);
     for (std::size_t position = std::min(limit, last_code); position >= 1; --position) {
       const std::size_t index = position - 1;
       if (rest[index] == ',' || (words_allowed && IsWordBreak(rest, index))) return position;
@@ -66,9 +70,25 @@ class BreakSearch {
   }
 
  private:
+  // The double quotes from `start` to the end; counted on from the last
+  // start asked for.
+  std::size_t QuotesFrom(std::size_t start) {
+    if (!quotes_counted_) {
+      quotes_after_ = static_cast<std::size_t>(std::count(statement_.begin(), statement_.end(), '"'));
+      quotes_counted_ = true;
+    }
+    for (; counted_to_ < start; ++counted_to_) {
+      if (statement_[counted_to_] == '"') --quotes_after_;
+    }
+    return quotes_after_;
+  }
+
   std::string_view statement_;
   std::size_t code_end_ = 0;  // after the last character of code
   std::size_t last_quote_ = std::string_view::npos;
+  bool quotes_counted_ = false;
+  std::size_t quotes_after_ = 0;
+  std::size_t counted_to_ = 0;
 };
 
 }  // namespace
@@ -108,7 +128,7 @@ std::size_t FindBreakPosition(std::string_view statement, std::size_t limit) {
 
 CutStatement CutLongStatement(std::string_view statement) {
   const std::size_t limit = LineLimitFor(statement.size());
-  const BreakSearch search(statement);
+  BreakSearch search(statement);
   CutStatement cut;
   // The rest is the statement from `start` on; it is copied out only once
   // the cutting is done.

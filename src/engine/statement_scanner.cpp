@@ -66,7 +66,11 @@ std::size_t FindCommentStart(std::string_view text) {
       continue;
     }
     if (quotes_after % 2 != 0) continue;
-    if (c == '\'' || text.substr(i, 4) == "REM ") return i;
+    if (c == '\'') return i;
+    // REM is a word of its own: "LOREM = 1" is an assignment, and cutting
+    // it before "REM " would turn its end into a remark.
+    const bool word_start = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t' || text[i - 1] == ':';
+    if (word_start && text.substr(i, 4) == "REM ") return i;
   }
   return std::string_view::npos;
 }

@@ -25,8 +25,9 @@ TakenLineNumber TakeLineNumber(std::string& text);
 std::string LineNumberField(std::string_view digits);
 
 // Where the trailing comment starts: the leftmost "'" or "REM " (upper
-// case, found also at the end of a longer word) that stands outside a string
-// literal, that is with an even number of double quotes from it to the end.
+// case, at the start of the text or after a blank, tab or colon, never at
+// the end of a longer word) that stands outside a string literal, that is
+// with an even number of double quotes from it to the end.
 // npos when there is none.
 std::size_t FindCommentStart(std::string_view text);
 
