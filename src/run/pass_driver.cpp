@@ -123,7 +123,9 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
 void PassDriver::PrepareStatement() {
   Program& p = program_;
   PassState& pass = p.pass;
-  pass.StatementText = Trim(pass.SourceLine);
+  // Blanks and tabs at the end go with the blanks: they would only be asked
+  // about and then trimmed by the scanner.
+  pass.StatementText = TrimRightBlanksAndTabs(TrimLeft(pass.SourceLine));
   StripLeadingTabs(pass.StatementText);
   // A page break of an earlier run is made again where it belongs; a form
   // feed in a line of code stays with its code.
