@@ -32,6 +32,32 @@ bool IsWordBreak(std::string_view text, std::size_t index) {
   return false;
 }
 
+// "REM " in any letter case: a listing lowered by the L option has "rem",
+// which the comment search does not take for a comment, but a cut inside it
+// would make the rest of the remark code.
+bool IsRemarkWord(std::string_view text, std::size_t at) {
+  if (text.size() - at < 4 || text[at + 3] != ' ') return false;
+  return UpperAscii(text[at]) == 'R' && UpperAscii(text[at + 1]) == 'E' && UpperAscii(text[at + 2]) == 'M';
+}
+
+// Where the code of a statement ends for the break search: at its comment
+// start, or earlier at a remark in lower case (at the start of a word,
+// outside a literal as the comment search counts it).
+std::size_t FindCodeEnd(std::string_view statement) {
+  std::size_t code_end = FindCommentStart(statement);
+  if (code_end == std::string_view::npos) code_end = statement.size();
+  std::size_t quotes_after = static_cast<std::size_t>(std::count(statement.begin(), statement.end(), '"'));
+  for (std::size_t i = 0; i < code_end; ++i) {
+    if (statement[i] == '"') {
+      --quotes_after;
+      continue;
+    }
+    const bool word_start = i == 0 || statement[i - 1] == ' ' || statement[i - 1] == '\t' || statement[i - 1] == ':';
+    if (quotes_after % 2 == 0 && word_start && IsRemarkWord(statement, i)) return i;
+  }
+  return code_end;
+}
+
 // What the break search needs to know about a statement, found once, so
 // that cutting a statement into n pieces reads it a fixed number of times
 // instead of n times. It holds for every rest the cutting leaves:
@@ -45,8 +71,7 @@ bool IsWordBreak(std::string_view text, std::size_t index) {
 class BreakSearch {
  public:
   explicit BreakSearch(std::string_view statement) : statement_(statement) {
-    std::size_t code_end = FindCommentStart(statement);
-    if (code_end == std::string_view::npos) code_end = statement.size();
+    std::size_t code_end = FindCodeEnd(statement);
     while (code_end > 0 && IsBlankOrTab(statement[code_end - 1])) --code_end;
     code_end_ = code_end;
     last_quote_ = statement.rfind('"');
@@ -57,8 +82,8 @@ class BreakSearch {
   std::size_t InRestAt(std::size_t start, std::size_t limit) {
     if (code_end_ <= start + 1) return 0;
     const std::string_view rest = statement_.substr(start);
-    // A rest that begins with "REM " outside a literal is all remark.
-    if (rest.starts_with("REM ") && QuotesFrom(start) % 2 == 0) return 0;
+    // A rest that begins with a remark outside a literal is all remark.
+    if (IsRemarkWord(rest, 0) && QuotesFrom(start) % 2 == 0) return 0;
     // The highest position that leaves the last character of code after it.
     const std::size_t last_code = code_end_ - 1 - start;
     const bool words_allowed = last_quote_ == std::string_view::npos || last_quote_ < start;

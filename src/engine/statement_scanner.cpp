@@ -137,6 +137,8 @@ bool IsMetacommandText(std::string_view text) { return WithoutLeadingBlanks(text
 
 bool HoldsTrailingComment(std::string_view text) { return FindCommentStart(text) != std::string_view::npos; }
 
+bool EndsInsideLiteral(std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 != 0; }
+
 int LeadingBlankCount(std::string_view text) {
   const std::size_t blanks = text.find_first_not_of(' ');
   return static_cast<int>(blanks == std::string_view::npos ? text.size() : blanks);

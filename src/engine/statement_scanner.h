@@ -67,6 +67,9 @@ bool IsMetacommandText(std::string_view text);
 
 // TRUE when the text holds a comment mark or "REM " outside its literals.
 bool HoldsTrailingComment(std::string_view text);
+// TRUE when the text holds an odd number of double quotes: its last literal
+// is still open at its end.
+bool EndsInsideLiteral(std::string_view text);
 
 // The number of blanks at the front of a text.
 int LeadingBlankCount(std::string_view text);

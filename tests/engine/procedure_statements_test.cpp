@@ -327,6 +327,18 @@ TEST(LongStatementSplitTest, CutsLikeASearchOfEveryRestOnItsOwn) {
   }
 }
 
+TEST(LongStatementSplitTest, ARemarkInAnyLetterCaseIsNotCut) {
+  // The lower-case option writes "rem"; a cut inside the remark would make
+  // its tail a statement.
+  std::string remark = "a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z";
+  for (const char* mark : {"REM ", "rem ", "Rem "}) {
+    const std::string statement = "gosub 9700, 1:" + std::string(mark) + remark;
+    const CutStatement cut = CutLongStatement(statement);
+    ASSERT_EQ(cut.pieces.size(), 1u) << mark;
+    EXPECT_EQ(cut.pieces[0], "gosub 9700, _") << mark;
+  }
+}
+
 TEST(LongStatementSplitTest, AsFoundDoesNotMoveTheFirstPiece) {
   const Listing once = FormatOnce(
       {"SUB Wait", "      CALL Helper(choice, choice + 1, choice + 2, choice + 3, choice + 4, choice + 5, 1234)"},
