@@ -98,8 +98,11 @@ SplitParts SplitStatement(std::string& text) {
   return parts;
 }
 
+// A colon inside a literal that the line leaves open is text, not the end
+// of a statement (BASIC closes the literal at the end of the line).
 bool AppliesColonRules(std::string_view statement) {
-  return statement.ends_with(':') && !WithoutLeadingBlanks(statement).starts_with("'*");
+  return statement.ends_with(':') && !WithoutLeadingBlanks(statement).starts_with("'*") &&
+         !EndsInsideLiteral(statement);
 }
 
 bool IsQuestionableColonLine(std::string_view statement) {
@@ -130,7 +133,7 @@ bool IsHeadingCommentText(std::string_view text) {
 bool IsHeadingBoxText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'*- "); }
 
 bool EndsWithColonText(std::string_view text) {
-  return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':');
+  return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':') && !EndsInsideLiteral(text);
 }
 
 bool IsMetacommandText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'$"); }

@@ -43,7 +43,7 @@ struct SplitParts {
 SplitParts SplitStatement(std::string& text);
 
 // The colon rules look at a statement that ends with ":" and is not one of
-// the "'*" comments.
+// the "'*" comments; a colon inside a literal the line leaves open is text.
 bool AppliesColonRules(std::string_view statement);
 // A colon-separated line whose last statement is empty ("X = 1: Y = 2:").
 bool IsQuestionableColonLine(std::string_view statement);
@@ -59,8 +59,8 @@ bool IsCommentLineText(std::string_view text);
 bool IsHeadingCommentText(std::string_view text);
 // "'*- " after leading blanks: a line of a heading box.
 bool IsHeadingBoxText(std::string_view text);
-// Does not begin with "'" and ends with ":" (a label line, or a REM comment
-// that ends with a colon).
+// Does not begin with "'" and ends with ":" outside a literal (a label
+// line, or a REM comment that ends with a colon).
 bool EndsWithColonText(std::string_view text);
 // A metacommand: "'$" after leading blanks.
 bool IsMetacommandText(std::string_view text);
