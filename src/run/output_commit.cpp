@@ -33,6 +33,7 @@ void OutputCommit::CommitOutput() {
   }
   if (p.settings.IncludeListingOption != kFalse) {
     WriteIncludeListing();
+    p.summary.LeftUnchanged(p.pass.FileSpec, "include listing " + p.pass.CldName + " written");
     p.state.MessageText = "Include Listing Complete";
     p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
     p.echo_screen.ShowEchoScreen();
@@ -50,6 +51,7 @@ void OutputCommit::CompleteView() {
   p.console.PrintLine("View Complete");
   p.console.PrintLine("Press any key...");
   p.waits.WaitForKey();
+  p.summary.LeftUnchanged(p.pass.FileSpec, "viewed only");
   p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
   p.echo_screen.ShowEchoScreen();
 }
@@ -75,6 +77,7 @@ void OutputCommit::ReplaceSource() {
     p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
                              work_kept + crlf + "Previous version saved as " + pass.BackupName);
   }
+  p.summary.Formatted(listing, p.writer.LineCount(), NameAsOnDisk(pass.BackupName));
 }
 
 namespace {
@@ -105,6 +108,7 @@ bool OutputCommit::ListingHoldsProgram() {
                           " while reading file - " + check.unreadable_file + crlf +
                           "The listing could not be compared with its source." + crlf + kept,
                       kMessageOk, "I/O Error");
+    p.summary.LeftUnchanged(pass.FileSpec, "the listing could not be compared with it, kept in " + pass.WorkFileName);
   } else {
     const CodeDifference& difference = *check.difference;
     p.dialogs.Message("The formatted listing does not hold the program of " + pass.FileSpec + ":" + crlf +
@@ -112,6 +116,8 @@ bool OutputCommit::ListingHoldsProgram() {
                           DescribeLine(difference.listing_line, difference.listing_text, "listing") + crlf +
                           kept,
                       kMessageOk, "Listing Not Committed");
+    p.summary.LeftUnchanged(pass.FileSpec, "the listing does not hold its program (source line" +
+                                               Str(difference.source_line) + "), kept in " + pass.WorkFileName);
   }
   p.state.RequestFailed = true;
   return false;
@@ -132,8 +138,9 @@ void OutputCommit::WriteIncludeListing() {
   }
 }
 
-std::string OutputCommit::SourceNameAsOnDisk() const {
-  const std::string& name = program_.pass.FileSpecCopy;
+std::string OutputCommit::SourceNameAsOnDisk() const { return NameAsOnDisk(program_.pass.FileSpecCopy); }
+
+std::string OutputCommit::NameAsOnDisk(const std::string& name) const {
   std::filesystem::path host;
   if (program_.files.Resolve(name, host) != 0 || !std::filesystem::exists(host)) return name;
   std::size_t directory_end = name.find_last_of("\\/:");

@@ -93,6 +93,8 @@ TEST_F(Commit, AListingThatIsNotTheSourcesProgramStaysInTheWorkFile) {
   EXPECT_EQ(Read("X.@$@"), listing);
   EXPECT_FALSE(Exists("X.BAK"));
   EXPECT_TRUE(program.state.RequestFailed) << "the run ends with status 1";
+  EXPECT_EQ(program.summary.ClosingLine(false),
+            "X.BAS left unchanged: the listing does not hold its program (source line 2), kept in X.@$@");
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].title, "Listing Not Committed");
   EXPECT_EQ(Boxes()[0].text,
