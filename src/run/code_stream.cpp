@@ -8,14 +8,20 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\x0C'; }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// A character that can go on a name (REMAIN, REM$ are no remarks).
+bool ContinuesName(char c) {
+  const bool letter_or_digit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  return letter_or_digit || std::string_view("._$%&!#").find(c) != std::string_view::npos;
+}
+
 // A REM statement or remark begins here: the word REM in any letter case,
-// standing alone (after the line's start, a blank or a colon, and before a
-// blank or the line's end).
+// standing alone (after the line's start, a blank or a colon, and before
+// the line's end or anything that cannot go on a name: "REM'" is a remark).
 bool IsRemAt(std::string_view line, std::size_t at) {
   if (line.size() - at < 3) return false;
   if (LowerAscii(line[at]) != 'r' || LowerAscii(line[at + 1]) != 'e' || LowerAscii(line[at + 2]) != 'm') return false;
   const bool stands_after = at == 0 || IsBlank(line[at - 1]) || line[at - 1] == ':';
-  const bool stands_before = at + 3 == line.size() || IsBlank(line[at + 3]);
+  const bool stands_before = at + 3 == line.size() || !ContinuesName(line[at + 3]);
   return stands_after && stands_before;
 }
 

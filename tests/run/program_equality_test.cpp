@@ -24,6 +24,7 @@ TEST(ProgramEquality, WhatTheFormatterMayChangeIsNoDifference) {
       {"comments moved, added, dropped", "DO ' loop\r\nX = 1 ' one\r\nLOOP\r\n",
        "'--~\r\n' loop~\r\nDO '{1}\r\n'--- Following comment~\r\n' loop\r\nX = 1\r\nLOOP '{1}\r\n"},
       {"REM remarks", "REM top\r\nX = 1: REM why\r\nY = 2 REM mid\r\n", "X = 1\r\nY = 2\r\nrem new\r\n"},
+      {"a remark mark right after REM", "10 REM'note\r\n", "10 REM   'note\r\n"},
       {"a terminal colon and empty statements", "CLOSE #1:\r\nX = 1:: Y = 2:\r\n:\r\n",
        "CLOSE #1\r\n'*NOTE: Terminal colon removed~\r\nX = 1: Y = 2\r\n"},
       {"a statement cut into pieces", "DECLARE SUB S (a AS INTEGER, b AS LONG)\r\n",
