@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status < 0 || status > 2) Breach("unexpected exit status", request.tail);
 
   for (const qor::DialogRecord& record : console.Transcript()) {
-    if (record.title != "Listing Not Committed") continue;
+    if (!record.text.starts_with(qor::kListingNotTheProgram)) continue;
     // The check held, but the program made a listing that is not the
     // source's program: worth a look, so the first few are shown.
     if (++tally.refused_by_check <= 10) {

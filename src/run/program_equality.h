@@ -14,6 +14,10 @@
 
 namespace qor {
 
+// How the commit's report of a listing that fails the check begins (the
+// source's name follows).
+inline constexpr std::string_view kListingNotTheProgram = "The formatted listing does not hold the program of ";
+
 // Where two texts stop holding the same code: the line (1-based) and its
 // text on each side; line 0 when that side had ended.
 struct CodeDifference {
