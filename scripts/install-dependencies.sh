@@ -3,7 +3,8 @@
 # With --bench, also what bench/ratios.sh measures with and against.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db)
+packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db
+          clang libclang-rt-14-dev)
 if [ "${1:-}" = "--bench" ]; then
   packages+=(hyperfine mawk jq time bc)
 fi

@@ -9,6 +9,12 @@ namespace qor {
 
 namespace {
 constexpr double kFirstStatement = -32768;
+
+// A line that holds nothing but form feeds and blanks, or a comment.
+bool IsPageBreakOnly(std::string_view text, std::string_view comment_mark) {
+  const std::size_t first = text.find_first_not_of(" \t\x0C");
+  return first == std::string_view::npos || text.substr(first).starts_with(comment_mark);
+}
 }  // namespace
 
 bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const {
@@ -42,7 +48,10 @@ void SourceReader::PrepareStatement() {
   // about and then trimmed by the scanner.
   pass_.StatementText.assign(WithoutTrailingBlanksAndTabs(SkipLeadingBlanks(pass_.SourceLine)));
   StripLeadingTabs(pass_.StatementText);
-  if (settings_.StripPageBreaks != kFalse && pass_.StatementText.find('\x0C') != std::string::npos) {
+  // A page break of an earlier run is made again where it belongs; a form
+  // feed in a line of code stays with its code.
+  if (settings_.StripPageBreaks != kFalse && pass_.StatementText.find('\x0C') != std::string::npos &&
+      IsPageBreakOnly(pass_.StatementText, texts_.CommentMark)) {
     pass_.StatementText.clear();
   }
   if (!engine_.FormMode) seams_.CheckTabs(pass_.StatementText);

@@ -52,7 +52,8 @@ TEST(SourceReader, PassesOverTheLinesOfEarlierRunsAndTrimsTheRest) {
 
 TEST(SourceReader, StripsPageBreaksWhenAskedAndStopsAtABinaryFirstLine) {
   const ReadResult stripped = ReadAll({"PRINT \x0C 3", "'* QORBASIC Page Break \x0C", "PRINT 4"}, true);
-  EXPECT_EQ(stripped.statements, (std::vector<std::string>{"", "", "PRINT 4"}));
+  // A form feed in code stays with its code.
+  EXPECT_EQ(stripped.statements, (std::vector<std::string>{"PRINT \x0C 3", "", "PRINT 4"}));
   EXPECT_TRUE(stripped.seams.empty());
 
   const ReadResult binary = ReadAll({"MZ\x90\x00", "PRINT 1"});
