@@ -59,7 +59,7 @@ void CodeStream::AddLine(std::string_view line, std::string& out) {
       continue;
     }
     if (IsBlank(c)) continue;
-    if (c == '\'' || IsRemAt(line, at)) {
+    if (c == '\'' || ((c == 'R' || c == 'r') && IsRemAt(line, at))) {
       code_end = at;
       break;
     }
