@@ -32,7 +32,11 @@ bool ReadOnly(const struct stat& status) {
 int LastError() { return DosErrorFromErrno(errno); }
 
 // Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
-bool EndsLineOrText(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
+// Text characters lie above all three, so one comparison passes them.
+bool EndsLineOrText(char c) {
+  return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
+         (c == '\r' || c == '\n' || c == kCtrlZ);
+}
 
 // A call that a signal interrupted is made again.
 template <class Call>
