@@ -8,9 +8,10 @@
       AS INTEGER, wide AS INTEGER, title AS STRING)
     CALL DrawWindow(2, 5, 10, 40, "Customer Records")
 
- DECLARE, CALL, DIM, CONST, CASE and the procedure headers are split at a
- blank, never inside a string. A CASE line that must be split is worth a
- look afterwards; the program says so at the end of the run.
+ DECLARE, CALL, CASE and DIM statements, and other block statements without
+ strings, are split at a blank; a long SUB or FUNCTION header is split on
+ every run. Plain statements and IF lines stay whole. A CASE line that had to
+ be split is worth a look; the program says so at the end of the run.
 
  Statements in the text of Visual Basic for Windows are never split: that
  language has no continuation mark.
