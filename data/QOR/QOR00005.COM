@@ -7,10 +7,9 @@
    M  minimize: no blank or border lines                  X  maximize
    T  trailers (recorded with the options)
    A  echo all text     R  echo the routine names only    N  no echo
-   P S H B F  the indentation style: Tenvik, Classic, Varnholt, Brief,
-              As Found (on the command line the form's choice is not there,
-              so the Tenvik layout is used)
-   C E V  the monitor: 25, 43 or 50 screen rows
+   P S H B F  the indentation style, C E V  the monitor: they stand for
+              the form's buttons and are recorded; on the command line they
+              change nothing (the Tenvik layout, the screen as it is)
    Z  no pagination        6 7 8 9 1 2  paginate for a printer page
    :  colon option         *  leave out old *NOTE comments
    {  no listing header    }  short page break lines, no page headers

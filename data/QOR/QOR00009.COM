@@ -8,7 +8,7 @@
    LowerCase/L    statements are turned to lower case
    Minimize/M     no blank lines and border lines are added
    Trailers/T     recorded with the options
-   Undocument/U   trailing comments of all statements go on lines of their own
+   Undocument/U   block labels and trailing comments are taken off
    Maximize/X     recorded with the options
    Other Options  opens a menu of the less used options
 

@@ -1,9 +1,9 @@
  QORBASIC Help - The Inline Command                                    qor00015 
 
  A listing formatted with the Inline option (/I) carries its own request in
- its first line, a comment such as
-
-     ' QORBASIC MENU.BAS 2 /ID `1 ----------------------------------------~
+ its first line: a comment of ' QORBASIC, the file name, the indentation,
+ the options and the language ("`" and its number), filled out with dashes
+ and ending in "~".
 
  The next time, the program can take the request from there: on the command
  line write the file name and /I,

@@ -11,5 +11,6 @@
  C:\SOURCE\*.BAS, which is asked about as "DIR C:\SOURCE\*.BAS" before it is
  run. A single other letter, Q among them, lists nothing.
 
- The listing uses the whole screen height of the monitor found at start-up.
+ The listing uses the tallest screen the display accepted when the form
+ was loaded (25, 43 or 50 rows).
  Press a key at the end to return to the form.
