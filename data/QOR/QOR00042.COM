@@ -5,7 +5,7 @@
    (Automatic)   the page was full, and a block or procedure begins here
    (Continued)   the page was full with no good place to break; the page
                  number goes on with a point: PAGE 4.1, PAGE 4.2
-   (Requested)   you asked for a new page in the source (next page)
+   (Requested)   you asked for a new page in the source ('-@)
    (Permanent)   a permanent break you wrote in the source
    (Control)     a form's control block that would not fit on the page
 

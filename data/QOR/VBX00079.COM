@@ -5,7 +5,7 @@
                     not end in "_"; numbers run to 999, then start at 1
    Nesting report   shows the first 58 characters of the statement and the
                     last 13 open blocks
-   Line numbers     up to 32767, in a field of six characters
+   Line numbers     put back in a field of six characters at the margin
    Comments         up to 100 comment lines between two procedures are
                     moved into the next; more stay where they are
    Files            one file a request; names ending in .COM, .EXE or .OBJ

@@ -8,6 +8,6 @@
 
      IF a$ = "END" THEN EXIT DO
 
- not behind a CASE and a colon: there the formatter cannot label it, and
- warns. A GOTO out of a block works, but no reader and no formatter can see
- where it goes.
+ not behind a CASE and a colon, where the formatter warns about it. A GOTO
+ out of a block works, but no reader and no formatter can see where it
+ goes.

@@ -1,8 +1,8 @@
  QORBASIC Help - Coding Hint 10: Headings for the Sections             vbx00160 
 
  Mark the sections of a long program with heading comments. The formatter
- shows them in brown on the screen, prefers a page break before them, and
- boxes the '*- kind:
+ shows them in brown on the screen, prefers a page break before the '*-
+ and '-- kinds, and boxes the '*- kind:
 
      '*- Reading the input file -------------*
      '*- one record a line, fields by commas

@@ -5,7 +5,7 @@
 
      PRINT "Total:; total          the quote is never closed
 
- The formatter leaves literals untouched, also under LowerCase/L, and
+ The formatter leaves literals untouched, also under LowerCase/L, which
  reports a line whose literal has no end with a line beginning '<><>.
  Use CHR$(34) for a quote inside a string, and build long texts from
  pieces joined with "+" rather than one very long line.

@@ -7,8 +7,8 @@
  begin with the description of the form: the BEGIN and END lines of the
  form and its controls are indented one level for each BEGIN, their
  property lines under them. Under /D each control block is kept on one
- printed page when it fits, and the event code after the description starts
- again at page 1.
+ printed page when it fits, and with pagination the event code after the
+ description starts again at page 1.
 
  Long statements are split with " _" under /D. A control type the program
  does not know is copied as it stands, and named in a message.

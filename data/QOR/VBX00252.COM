@@ -3,7 +3,7 @@
  QuickBasic up to version 4.5. Recorded as "`2".
 
  Everything the program offers applies: block IF, SELECT CASE, DO ...
- LOOP, FOR ... NEXT, WHILE ... WEND, TYPE, SUB, FUNCTION and DEF FN are
+ LOOP, FOR ... NEXT, WHILE ... WEND, TYPE, SUB and FUNCTION are
  indented; the nesting is checked; under /D the blocks are labelled and
  long statements split with " _". The DECLARE lines that the QuickBasic
  editor writes at the top of a file are passed over when the program looks

@@ -8,5 +8,5 @@
  order the formatter expects; comments between two procedures are moved
  into the next one, where the editor keeps them.
 
- $INCLUDE is not available in QBasic, so the "$" option finds nothing to
- list.
+ QBasic programs seldom use '$INCLUDE:; without it the "$" option has no
+ modules to list.

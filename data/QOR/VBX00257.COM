@@ -8,6 +8,6 @@
  becomes a view and the file is not replaced; long statements are never
  split under /D.
 
- Forms of version 2 hold more control types; their blocks are indented by
- BEGIN ... END as in version 1. A control type the program does not know
- is copied unchanged and named in a message, and formatting goes on.
+ Form text is indented by its BEGIN ... END blocks as for version 1. A
+ control type the program does not know is copied unchanged and named in a
+ message, and formatting goes on.
