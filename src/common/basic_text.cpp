@@ -40,12 +40,11 @@ std::string TrimRight(std::string_view text) {
 
 std::string Trim(std::string_view text) { return TrimRight(SkipLeadingBlanks(text)); }
 
-std::string TrimBlanksAndTabs(std::string_view text) {
-  std::size_t start = 0;
-  std::size_t end = text.size();
-  while (start < end && (text[start] == ' ' || text[start] == '\t')) ++start;
-  while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return std::string(text.substr(start, end - start));
+std::string TrimBlanksAndTabs(std::string_view text) { return TrimRightBlanksAndTabs(AfterIndentation(text)); }
+
+std::string TrimRightBlanksAndTabs(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
 }
 
 std::string_view AfterIndentation(std::string_view text) {

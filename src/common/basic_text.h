@@ -19,6 +19,8 @@ std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 // Blanks and tabs on both sides.
 std::string TrimBlanksAndTabs(std::string_view text);
+// Blanks and tabs at the end only.
+std::string TrimRightBlanksAndTabs(std::string_view text);
 // The text without its leading blanks and tabs (how the reading filters
 // look at a line, so a tab-indented line of an earlier run is recognised).
 std::string_view AfterIndentation(std::string_view text);

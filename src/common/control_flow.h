@@ -9,8 +9,8 @@ namespace qor {
 // Abandon the current request and start the next cycle of the request loop.
 struct NextRequestCycle {};
 
-// Go back to start-up step 4 (unload the form, rebuild the records) with the
-// request line as it is now.
+// Go back to the part of start-up that unloads the form and rebuilds the
+// records, with the request line as it is now.
 struct RestartFromStartUp {};
 
 // End the program with this exit status.

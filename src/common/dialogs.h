@@ -22,6 +22,9 @@ enum MessageKind : int {
 
 // Answers: the button pressed.
 enum MessageAnswer : int {
+  // Not a button: a box that no one is left to answer (a headless run at the
+  // end of its input) takes its default button.
+  kAnswerDefaultButton = 0,
   kAnswerOk = 1,
   kAnswerCancel = 2,
   kAnswerYes = 6,
@@ -32,8 +35,12 @@ class DialogPresenter {
  public:
   virtual ~DialogPresenter() = default;
   // Shows a modal message box and returns the answer. `text` may hold CR LF
-  // line breaks; an empty title leaves the title bar empty.
-  virtual int ShowMessageBox(std::string_view text, int kind, std::string_view title) = 0;
+  // line breaks; an empty title leaves the title bar empty. When no one is
+  // left to answer, the box answers `answer_at_end_of_input`, or its default
+  // button for `kAnswerDefaultButton`.
+  // (Every override keeps the same default.)
+  virtual int ShowMessageBox(std::string_view text, int kind, std::string_view title,
+                             int answer_at_end_of_input = kAnswerDefaultButton) = 0;
   // Shows a modal input box; returns the reply, "" for Cancel.
   virtual std::string ShowInputBox(std::string_view prompt, std::string_view title,
                                    std::string_view default_reply) = 0;
@@ -45,7 +52,8 @@ class Dialogs {
  public:
   Dialogs(DialogPresenter& presenter, RunState& state) : presenter_(presenter), state_(state) {}
 
-  int Message(std::string_view text, int kind = kMessageOk, std::string_view title = {});
+  int Message(std::string_view text, int kind = kMessageOk, std::string_view title = {},
+              int answer_at_end_of_input = kAnswerDefaultButton);
   std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
   void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }
   RunState& State() { return state_; }

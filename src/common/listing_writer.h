@@ -68,7 +68,8 @@ class ListingWriter {
   // The same for a statement line with its echo colours.
   void WriteOutputLine(std::string_view line, const LineEcho& echo);
   // A line written straight to the work file, without the filter, the count
-  // or the echo (the few lines whose Parts say so).
+  // or the echo: the notes above a statement whose comment moves, the removal
+  // border, page-break lines and page headers, which keep their own count.
   void WriteDirect(std::string_view line);
 
   // The first failed write of this pass (a DOS error number), 0 when none;

@@ -39,7 +39,7 @@ struct RequestFlags {
   int ProcessingNoticeShown = 0;
   int ProcessingNoticeCount = 0;
   int DropMode = 0;
-  double LinesRead = 0;  // single-precision count in the original
+  double LinesRead = 0;  // shown every 100 lines while the listing is not echoed
   int PageSectionCount = 0;
   int LinesOnPage = 0;
   // The progress banner of a pass without echo is shown once per request.

@@ -93,7 +93,10 @@ struct PassState {
   std::string CldName;
   std::string SourceLine;
   std::string StatementText;
-  double StatementCounter = -32768;  // single-precision in the original
+  // Counts statements from -32768, so that -32767 marks the first one (the
+  // line that may hold a recorded request); a double holds every count a
+  // listing can reach.
+  double StatementCounter = -32768;
   int PageNumber = 1;
   std::string PageNumberText = "1";
   std::string PageNumberDash = " 1-";

@@ -16,11 +16,12 @@ inline constexpr int kHeldCommentCapacity = 100;
 
 // TRUE for a source line read between procedures that is held and moved
 // into the next procedure: a comment line that is not a form-feed or page
-// line, not a metacommand, and not a drop marker or page request (those
-// act where they stand).
+// line, not a metacommand, not a drop marker or page request (those act
+// where they stand), and not one of the program's own notes ("*NOTE" lines
+// and the note that replaces a single colon).
 bool IsHeldCommentLine(std::string_view line, const FixedTexts& texts);
 
-// Writes the held lines in order, flush left, in green, each followed by
+// Writes the held lines in order, as they were read, in green, each followed by
 // the echo pause, and empties the store. Returns how many it wrote.
 int WriteHeldCommentLines(DocsContext& context, EchoScreen& echo);
 

@@ -132,7 +132,9 @@ void CommentNotes::CollectGapComment(std::string& source_line) {
   if (!IsHeldCommentLine(source_line, texts)) return;
   ++gap_count_;
   if (gap_count_ > kHeldCommentCapacity) return;
-  context_.state.HeldCommentLines[gap_count_] = bare;
+  // Held as read: the indentation by blanks stays (the As Found style
+  // keeps it); only the blanks and tabs at its end go.
+  context_.state.HeldCommentLines[gap_count_] = TrimRightBlanksAndTabs(source_line);
   source_line.clear();
 }
 

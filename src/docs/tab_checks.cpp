@@ -2,6 +2,7 @@
 #include "common/screen_colours.h"
 
 #include "common/basic_text.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
 
@@ -34,8 +35,20 @@ bool AnswerIsYes(Waits& waits) {
 }
 }  // namespace
 
+bool ListingKeepsTab(std::string_view statement, std::size_t at) {
+  // The scanner trims blanks and tabs at both ends of the code and of the
+  // trailing comment: a tab in the run before the comment or at the end of
+  // the statement goes whatever the answer.
+  const std::size_t comment = FindCommentStart(statement);
+  const std::size_t part_end = comment == std::string_view::npos || comment < at ? statement.size() : comment;
+  const bool text_before = statement.substr(0, at).find_first_not_of(" \t") != std::string_view::npos;
+  const bool text_after = statement.substr(at, part_end - at).find_first_not_of(" \t") != std::string_view::npos;
+  return text_before && text_after;
+}
+
 void ConfirmTabs(std::string& statement, Console& console, Waits& waits) {
   for (std::size_t at = statement.find('\t'); at != std::string::npos; at = statement.find('\t', at + 1)) {
+    if (!ListingKeepsTab(statement, at)) continue;
     ShowTabQuestion(statement, at + 1, console);
     if (AnswerIsYes(waits)) statement[at] = ' ';
   }

@@ -90,23 +90,21 @@ bool ConfirmFormattingBinary(Dialogs& dialogs, const FixedTexts& texts, std::str
 
 void ShowBinaryFileDetected(Dialogs& dialogs) { dialogs.Message("Binary File Detected", kMessageOk, "Aborting"); }
 
-bool InlineRequestFileIsBinary(DosFiles& files, std::string_view file_name) {
-  if (HasBinaryFileExtension(file_name)) return true;
+InlineFileCheck CheckInlineRequestFile(DosFiles& files, std::string_view file_name) {
+  if (HasBinaryFileExtension(file_name)) return InlineFileCheck::Binary;
   const int channel = files.FreeChannel();
-  if (channel == 0 || files.OpenInput(channel, Trim(file_name)) != 0) return false;
-  std::string first_line;
-  const bool binary = !files.AtEnd(channel) && files.ReadLine(channel, first_line) == 0 &&
-                      BeginsLikeExecutable(first_line);
+  if (channel == 0 || files.OpenInput(channel, Trim(file_name)) != 0) return InlineFileCheck::NotFound;
+  InlineFileCheck result = InlineFileCheck::Fine;
+  if (!files.AtEnd(channel)) {
+    std::string first_line;
+    if (files.ReadLine(channel, first_line) != 0) {
+      result = InlineFileCheck::NotFound;
+    } else if (BeginsLikeExecutable(first_line)) {
+      result = InlineFileCheck::Binary;
+    }
+  }
   files.Close(channel);
-  return binary;
-}
-
-bool RefuseBinaryInlineRequest(DosFiles& files, Dialogs& dialogs, const FixedTexts& texts,
-                               std::string& file_name) {
-  if (!InlineRequestFileIsBinary(files, file_name)) return false;
-  dialogs.Message("Binary File Assumed." + texts.CrLf + texts.CrLf + file_name, kMessageOk, "Request Ignored");
-  file_name.clear();
-  return true;
+  return result;
 }
 
 }  // namespace qor

@@ -67,14 +67,10 @@ bool ConfirmFormattingBinary(Dialogs& dialogs, const FixedTexts& texts, std::str
 // ends the pass.
 void ShowBinaryFileDetected(Dialogs& dialogs);
 
-// The file of an inline request is binary by its name, or, when it can be
-// opened, by its first line. A file that cannot be opened is not judged
-// here: the reading of the request reports it.
-bool InlineRequestFileIsBinary(DosFiles& files, std::string_view file_name);
-
-// The inline-request test: for a binary file shows "Request Ignored" and
-// empties `file_name`, so the request does nothing; TRUE when it did.
-bool RefuseBinaryInlineRequest(DosFiles& files, Dialogs& dialogs, const FixedTexts& texts,
-                               std::string& file_name);
+// What a file named for an inline request is, before anything is taken
+// from it: binary by its name (it is not opened then) or by its first line,
+// not there or unreadable, or fine to read the recorded request from.
+enum class InlineFileCheck { Fine, Binary, NotFound };
+InlineFileCheck CheckInlineRequestFile(DosFiles& files, std::string_view file_name);
 
 }  // namespace qor

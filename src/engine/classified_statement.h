@@ -29,6 +29,10 @@ struct ClassifiedStatement {
   // A keyword statement that ends with ":" and has no trailing comment: it
   // loses the colon and was classified as it reads without it.
   bool LosesTerminalColon = false;
+
+  // Code followed by a trailing comment: a colon at its end is the
+  // comment's, so such a statement is never a label line.
+  bool HasTrailingComment() const { return !CodePart.empty() && !CommentPart.empty(); }
 };
 
 }  // namespace qor

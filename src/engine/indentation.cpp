@@ -30,7 +30,8 @@ std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool l
   // code and is classified (as `ClassOther`) rather than dropped.
   if (!statement.CodePart.empty()) {
     classified_code = classifier_.ClassifyStatement(statement);
-    if (label_line_candidate && !statement.LosesTerminalColon && !IsKeywordClass(statement.StatementClass)) {
+    if (label_line_candidate && !statement.HasTrailingComment() && !statement.LosesTerminalColon &&
+        !IsKeywordClass(statement.StatementClass)) {
       state_.LabelExtra = 1;
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;

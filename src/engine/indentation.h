@@ -30,7 +30,8 @@ class Indentation {
   // Replaces the statement text by the indented code and the aligned
   // comment and updates the level. `label_line_candidate`: the colon rules
   // took the statement for a label line; it sets the extra unit only when
-  // its class lets it keep its colon. Returns the code as classified (upper
+  // its class lets it keep its colon and the colon is not a trailing
+  // comment's. Returns the code as classified (upper
   // case), "" for a statement without code.
   std::string ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
 

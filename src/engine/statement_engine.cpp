@@ -152,7 +152,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
       text.insert(0, units);
     }
   }
-  statement_.EndsWithColon = EndsWithColonText(text);
+  statement_.EndsWithColon = EndsWithColonText(text) && !statement_.HasTrailingComment();
 }
 
 void StatementEngine::ProcessAndWrite() {
@@ -242,7 +242,7 @@ void StatementEngine::DocumentStatement() {
 
 void StatementEngine::WriteLabelBorder() {
   std::string& text = statement_.StatementText;
-  if (text == ":") text = texts_.CommentMark + " Note: Line was a single colon";
+  if (text == ":") text = texts_.CommentMark + std::string(kSingleColonNote);
   const std::size_t length = std::max<std::size_t>(text.size(), 3);
   if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak("auto");
   if (settings_.MinimizeOption != kFalse) return;
@@ -296,7 +296,16 @@ void StatementEngine::AssembleAndWrite() {
 
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;
-  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) state_.LastMainlineCode = out.line;
+  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) {
+    // A statement continued over several lines is remembered by its first
+    // line, whether this pass split it or an earlier one: a long DECLARE
+    // stays a DECLARE for the mainline notes.
+    if (split_) {
+      state_.LastMainlineCode = statement_.CodePart;
+    } else if (!continues_previous) {
+      state_.LastMainlineCode = out.line;
+    }
+  }
   if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
 
   LineEcho echo;

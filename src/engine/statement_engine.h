@@ -61,10 +61,12 @@ class StatementEngine {
   const EngineState& State() const { return state_; }
 
  private:
-  // Statement-cycle step 13: scanner, colon rules, indentation, and the
-  // steps that stand between the classification and the output.
+  // The statement's shape: line number, colon rules, split, class and
+  // indentation, and the notes and checks that stand between the
+  // classification and the output.
   void ScanAndIndent(bool numbered_line);
-  // Statement-cycle step 14: the statement processing and the output.
+  // The statement's documentation and layout, and its output line with
+  // what is written around it.
   void ProcessAndWrite();
   void DocumentStatement();
   void WriteLabelBorder();

@@ -49,6 +49,8 @@ bool IsQuestionableColonLine(std::string_view statement);
 // A statement ending with ":" that may be a label (not a comment, not
 // indented, not a REM with text).
 bool IsLabelLineCandidate(std::string_view statement);
+// What a label line made of a single colon becomes, after the comment mark.
+inline constexpr std::string_view kSingleColonNote = " Note: Line was a single colon";
 
 // After leading blanks: begins with "'" or, in any case, with "REM".
 bool IsCommentLineText(std::string_view text);

@@ -124,6 +124,9 @@ class Console {
   virtual void Resume() {}
   // TRUE when a person sits at a real terminal.
   virtual bool Interactive() const { return false; }
+  // A dialog is up and about to wait for its answer (`answer` still empty):
+  // a headless run shows its question now, before it reads the answer.
+  virtual void Asking(const DialogRecord&) {}
   // A dialog was shown and answered (the transcript of a test, the standard
   // error line of a headless run).
   virtual void Record(const DialogRecord&) {}

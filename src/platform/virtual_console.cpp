@@ -88,13 +88,29 @@ void VirtualConsole::SetDateTimeTexts(std::string date, std::string time) {
   time_text_ = std::move(time);
 }
 
+namespace {
+void WriteToStandardError(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+}  // namespace
+
+void VirtualConsole::Asking(const DialogRecord& record) {
+  if (!echo_dialogs_) return;
+  // A question left open by a box that never recorded its answer ends its
+  // line first.
+  if (question_shown_) WriteToStandardError("\n");
+  WriteToStandardError(DialogQuestion(record));
+  question_shown_ = true;
+}
+
 void VirtualConsole::Record(const DialogRecord& record) {
   transcript_.push_back(record);
-  if (echo_dialogs_ && record.kind != DialogRecord::Kind::Bell) {
-    const std::string line = DialogLine(record) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
-  }
+  if (!echo_dialogs_ || record.kind == DialogRecord::Kind::Bell) return;
+  const bool answers_question = question_shown_ && record.kind != DialogRecord::Kind::HelpScreen;
+  if (question_shown_ && !answers_question) WriteToStandardError("\n");
+  question_shown_ = false;
+  WriteToStandardError((answers_question ? OneLine(record.answer) : DialogLine(record)) + "\n");
 }
 
 bool VirtualConsole::CanShowRows(int rows) const {
@@ -122,7 +138,7 @@ std::string VirtualConsole::ScreenText() const {
   return text;
 }
 
-std::string DialogLine(const DialogRecord& record) {
+std::string DialogQuestion(const DialogRecord& record) {
   std::string line;
   switch (record.kind) {
     case DialogRecord::Kind::MessageBox:
@@ -139,7 +155,14 @@ std::string DialogLine(const DialogRecord& record) {
     }
     line += "}";
   }
-  if (record.kind != DialogRecord::Kind::HelpScreen) line += " -> " + OneLine(record.answer);
+  if (record.kind != DialogRecord::Kind::HelpScreen) line += " -> ";
+  return line;
+}
+
+std::string DialogLine(const DialogRecord& record) {
+  if (record.kind == DialogRecord::Kind::Bell) return "[Bell]";
+  std::string line = DialogQuestion(record);
+  if (record.kind != DialogRecord::Kind::HelpScreen) line += OneLine(record.answer);
   return line;
 }
 

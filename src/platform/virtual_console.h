@@ -53,12 +53,15 @@ class VirtualConsole : public Console {
   void SetShowableRows(std::vector<int> rows) { showable_rows_ = std::move(rows); }
 
   // --- transcript --------------------------------------------------------
+  void Asking(const DialogRecord& record) override;
   void Record(const DialogRecord& record) override;
   const std::vector<DialogRecord>& Transcript() const { return transcript_; }
   void ClearTranscript() { transcript_.clear(); }
   int BellCount() const { return bells_; }
   // Also print each dialog (not the bells) as one line to standard error
-  // (headless runs), in the form of `DialogLine`.
+  // (headless runs), in the form of `DialogLine`: a box's question as soon
+  // as it waits, so that a person reading standard error sees it before
+  // answering, and its answer when it is given.
   void SetEchoDialogsToStderr(bool on) { echo_dialogs_ = on; }
 
   // The whole screen as text, one row a line without its trailing blanks
@@ -84,6 +87,8 @@ class VirtualConsole : public Console {
   std::vector<DialogRecord> transcript_;
   int bells_ = 0;
   bool echo_dialogs_ = false;
+  // The question of a box is on standard error; its answer is not yet.
+  bool question_shown_ = false;
 };
 
 // Turns bytes read from a pipe into keys for a headless run: the refill
@@ -95,7 +100,8 @@ std::function<bool(VirtualConsole&)> HeadlessKeys(int fd);
 
 // One readable line for a dialog, as a headless run prints it:
 // "[Confirm] Exit QORBASIC Program {Yes|No} -> No". Line breaks inside the
-// text are shown as " / ".
+// text are shown as " / ". `DialogQuestion` is the line up to its answer.
 std::string DialogLine(const DialogRecord& record);
+std::string DialogQuestion(const DialogRecord& record);
 
 }  // namespace qor

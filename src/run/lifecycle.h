@@ -21,11 +21,12 @@ class Lifecycle {
   [[noreturn]] void Finish();
   [[noreturn]] void FinalStop();
   [[noreturn]] void StopProgram();
-  // Starts over from start-up step 4 with an empty request.
+  // Starts over from rebuilding the records, with an empty request.
   [[noreturn]] void ReInitialise();
 
  private:
-  // Start-up from step 4: the part a re-initialisation runs again.
+  // The part of start-up a re-initialisation runs again: the records and
+  // the fixed texts built anew.
   void RebuildRecords();
   int ExitStatus() const;
 

@@ -113,7 +113,9 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
 void PassDriver::PrepareStatement() {
   Program& p = program_;
   PassState& pass = p.pass;
-  pass.StatementText = Trim(pass.SourceLine);
+  // Blanks and tabs at the end go with the blanks: they would only be asked
+  // about and then trimmed by the scanner.
+  pass.StatementText = TrimRightBlanksAndTabs(TrimLeft(pass.SourceLine));
   StripLeadingTabs(pass.StatementText);
   if (p.settings.StripPageBreaks != kFalse && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
   CheckLiteralsAndTabs();

@@ -150,10 +150,15 @@ void RequestAnalysis::TakeInlineRequest() {
 std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
   Program& p = program_;
   const std::string& name = p.texts.ProgramName;
-  // The name alone can tell an executable or an object file.
-  if (HasBinaryFileExtension(file_name)) {
-    ReportBinaryInlineFile(file_name);
-    return "";
+  switch (CheckInlineRequestFile(p.files, file_name)) {
+    case InlineFileCheck::Binary:
+      ReportBinaryInlineFile(file_name);
+      return "";
+    case InlineFileCheck::NotFound:
+      ReportInlineFileNotFound(file_name);
+      return "";
+    case InlineFileCheck::Fine:
+      break;
   }
   const int channel = p.files.FreeChannel();
   if (channel == 0 || p.files.OpenInput(channel, file_name) != 0) {
@@ -161,7 +166,6 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
     return "";
   }
   std::string result = kNoInlineCommand;
-  bool first = true;
   bool failed = false;
   while (!p.files.AtEnd(channel)) {
     std::string text;
@@ -169,12 +173,6 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
       failed = true;
       break;
     }
-    if (first && BeginsLikeExecutable(text)) {
-      p.files.Close(channel);
-      ReportBinaryInlineFile(file_name);
-      return "";
-    }
-    first = false;
     if (long long at = InStr(text, name); at != 0) {
       p.request.InlineCommandLine = text;
       // The request runs from after the name and its blank up to the blank

@@ -90,8 +90,10 @@ void RequestLoop::FormStep() {
 
 void RequestLoop::AskExitQuestion() {
   Program& p = program_;
+  // With no input left no one can use the main form that No would bring
+  // back: the question is answered Yes.
   int answer = p.dialogs.Message("Exit " + p.texts.ProgramName + " Program", kMessageYesNoDefaultNo,
-                                 p.texts.ConfirmTitle);
+                                 p.texts.ConfirmTitle, kAnswerYes);
   if (answer == kAnswerYes) p.lifecycle.Finish();
   p.state.CurrentCommand.clear();
   p.dialogs.Message("WARNING: Re-initialization may not be complete.");

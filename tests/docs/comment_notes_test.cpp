@@ -183,6 +183,11 @@ TEST(MovedComment, CommentsThatStayOnTheirStatement) {
       {"procedure end", {"SUB A", "END SUB ' done"}, "/D", "END SUB", "' done"},
       {"a REM line", {"REM it's mine", "X = 1"}, "/U", "REM", "it's mine"},
       {"after a REM statement", {"X = 1: REM it's mine"}, "/U", "X = 1:", "REM it's mine"},
+      // Only the code is searched for EXIT DO.
+      {"EXIT DO in the comment", {"DO", "X = 1 ' then EXIT DO", "LOOP"}, "/D", "X = 1", "' then EXIT DO"},
+      // A line that is a comment keeps it, numbered or not.
+      {"a numbered comment line", {"10 ' Title", "X = 1"}, "/U", "10", "' Title"},
+      {"a numbered REM line", {"20 REM it's mine", "X = 1"}, "/U", "20", "REM it's mine"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -198,6 +203,14 @@ TEST(MovedComment, CommentsThatStayOnTheirStatement) {
     // Nothing is lost on the next pass either.
     EXPECT_EQ(together(FormatAgain(run, row.options)), 1);
   }
+}
+
+TEST(MovedComment, NoLabelStandsInsideARemCommentOrOnCommentedCode) {
+  ProgramHarness run;
+  const std::vector<std::string> body =
+      Trimmed(Format(run, {"DO REM forever", "X = 1 ' then EXIT DO", "LOOP"}, "/D"));
+  EXPECT_EQ(CountContaining(body, "DO REM forever '"), 0) << ::testing::PrintToString(body);
+  EXPECT_EQ(CountContaining(body, "EXIT DO '"), 0) << ::testing::PrintToString(body);
 }
 
 TEST(MovedComment, ExitDoInAnyStatementMakesRoomForItsLabel) {
@@ -230,7 +243,8 @@ TEST(GapComments, CommentsBetweenProceduresMoveIntoTheNextOne) {
       "SUB B",
       "'*NOTE: These comments where found after the last and before this procedure.",
       "' about B",
-      "' and more",
+      // Held as it was read: its indentation by blanks stays.
+      "   ' and more",
       "'*NOTE: These NOTE comments can be removed with * (asterisk) option.",
       "  PRINT 2",
       "  END SUB",

@@ -352,6 +352,14 @@ void CheckProperty(const PropertyCase& c) {
   ExpectNothingLostOrDoubled(c.source, first.listing, c.options);
 }
 
+// Without its corpus the property would check nothing and pass.
+TEST(Corpus, IsThereToBeRead) {
+  ASSERT_TRUE(fs::is_directory(QOR_CORPUS_DIR))
+      << "the corpus of sample programs is missing at " << QOR_CORPUS_DIR
+      << "; point the CMake cache variable QOR_CORPUS_DIR at it";
+  EXPECT_FALSE(CorpusCases().empty()) << "the corpus at " << QOR_CORPUS_DIR << " holds no .BAS, .FRM or .GLB file";
+}
+
 class CorpusListings : public ::testing::TestWithParam<PropertyCase> {};
 class ListingCaseSources : public ::testing::TestWithParam<PropertyCase> {};
 

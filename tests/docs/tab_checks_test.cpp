@@ -68,8 +68,11 @@ TEST_F(ConfirmTabsTest, AsksForEveryTabInTurn) {
       {"NoThenYes", "A\tB\tC", "ny", "A\tB C"},
       // Keys other than Y and N are passed over.
       {"OtherKeysIgnored", "A\tB", "x1 \ry", "A B"},
-      // Two tabs at the end are both asked about.
-      {"TabsAtTheEnd", "PRINT 1\t\t", "yy", "PRINT 1  "},
+      // Tabs the scanner trims with the blanks around the code and the
+      // comment are not asked about: no answer could keep them.
+      {"TabsAtTheEnd", "PRINT 1\t\t", "", "PRINT 1\t\t"},
+      {"TabsBeforeTheComment", "X = 1 \t' note\t", "", "X = 1 \t' note\t"},
+      {"TabsInsideBothParts", "X =\t1\t \t' a\tb", "yn", "X = 1\t \t' a\tb"},
       // Inside a literal or a comment a tab is asked about like any other.
       {"TabInLiteral", "PRINT \"A\tB\" ' x\ty", "yy", "PRINT \"A B\" ' x y"},
       // The end of scripted input answers N.

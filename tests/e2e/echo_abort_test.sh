@@ -6,7 +6,11 @@ set -euo pipefail
 binary="$1"
 work="$(mktemp -d)"
 session="qor-echo-$$"
-cleanup() { tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"; }
+# A tmux server of this run's own: a user's running tmux and its
+# configuration cannot change a result, and parallel runs never meet.
+socket="qor-echo-$$-$RANDOM"
+tmux() { command tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() { tmux kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
@@ -24,7 +28,7 @@ wait_for() {
 
 for i in $(seq 1 400); do printf 'PRINT %d\r\n' "$i"; done > "$work/LONG.BAS"
 cp "$work/LONG.BAS" "$work/original"
-tmux -f /dev/null new-session -d -s "$session" -x 100 -y 30 \
+tmux new-session -d -s "$session" -x 100 -y 30 \
   "cd '$work' && TERM=xterm-256color '$binary' LONG.BAS 2 /Z; echo \"status=\$?\" > '$work/status'; sleep 60"
 wait_for "ENTER to Continue"
 tmux send-keys -t "$session" Enter

@@ -19,12 +19,40 @@ grep -q "Yes" stderr.txt || fail "the piped key did not answer the exit question
 grep -q "PRINT 2" X.BAS || fail "the listing misses the source's statements"
 [ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /Z\r' ] || fail "repeat.bat: $(cat -A repeat.bat)"
 
-# No input at all: the exit question takes its default (No), the form is not
-# available, and the run still ends on its own.
+# No input at all: no one is left to bring the main form back, so the exit
+# question is answered Yes; it is the one line on standard error, and
+# repeat.bat still repeats the request.
+printf 'PRINT 1\r\n' > X.BAS
 status=0
-timeout 20 "$binary" X.BAS 2 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
+timeout 20 "$binary" X.BAS 2 /D </dev/null >/dev/null 2>stderr.txt || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status without input"
+[ "$(cat stderr.txt)" = "[Confirm] Exit QORBASIC Program {Yes|No} -> Yes" ] ||
+  fail "standard error without input: $(cat -A stderr.txt)"
+[ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /D\r' ] || fail "repeat.bat without input: $(cat -A repeat.bat)"
+
+# Without a request the form step is reported and the run ends on its own.
+status=0
+timeout 20 "$binary" </dev/null >/dev/null 2>stderr.txt || status=$?
 grep -q "not available" stderr.txt || fail "the form step was not reported"
+
+# The question reaches standard error before its answer is read: the answer
+# is written only once the question has been seen.
+mkfifo keys
+status=0
+timeout 20 "$binary" X.BAS 2 /Z <keys >/dev/null 2>stderr.txt &
+runner=$!
+exec 3>keys
+asked=no
+for _ in $(seq 1 150); do
+  if grep -qF "Exit QORBASIC Program {Yes|No} -> " stderr.txt; then asked=yes; break; fi
+  sleep 0.1
+done
+printf 'n' >&3
+exec 3>&-
+wait "$runner" || status=$?
+[ "$asked" = yes ] || fail "the exit question was not shown before its answer: $(cat stderr.txt)"
+grep -qF "Exit QORBASIC Program {Yes|No} -> No" stderr.txt || fail "the answer No was not taken: $(cat stderr.txt)"
+[ "$status" -eq 0 ] || fail "exit status $status after No"
 
 # A missing source and a bad option end with a non-zero status.
 status=0

@@ -5,7 +5,11 @@ set -euo pipefail
 binary="$1"
 work="$(mktemp -d)"
 session="qor-e2e-$$"
-cleanup() { tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"; }
+# A tmux server of this run's own: a user's running tmux and its
+# configuration cannot change a result, and parallel runs never meet.
+socket="qor-e2e-$$-$RANDOM"
+tmux() { command tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() { tmux kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
@@ -23,7 +27,7 @@ wait_for() {
 }
 
 printf 'PRINT 1\r\nPRINT 2\r\n' > "$work/X.BAS"
-tmux -f /dev/null new-session -d -s "$session" -x 100 -y 30 \
+tmux new-session -d -s "$session" -x 100 -y 30 \
   "cd '$work' && TERM=xterm-256color '$binary' X.BAS 2 /Z; echo \"status=\$?\" > '$work/status'; sleep 60"
 wait_for "Provides formating for the following:"
 wait_for "ENTER to Continue"

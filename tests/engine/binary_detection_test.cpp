@@ -216,60 +216,36 @@ TEST(BinaryDialogTest, WarningText) {
                                                        kMessageOk, "Warning"}));
 }
 
-class InlineRequestTest : public ::testing::Test {
- protected:
-  InlineRequestTest() : files_(scratch_.Path(), scratch_.Path()), dialogs_(presenter_, state_) {}
-  ScratchDirectory scratch_;
-  DosFiles files_;
-  RecordingPresenter presenter_;
-  RunState state_;
-  Dialogs dialogs_;
-  FixedTexts texts_;
-};
-
-TEST_F(InlineRequestTest, BinaryByNameOrFirstLine) {
-  scratch_.Write("tool.exe", "PRINT 1\r\n");
-  scratch_.Write("prog.bas", "MZ\x90\x00\r\n"s);
-  scratch_.Write("high.bas", "\x80\r\n");
-  scratch_.Write("good.bas", "' QORBASIC GOOD.BAS 2 /I ---~\r\nMZ\r\n");
-  scratch_.Write("empty.bas", "");
+TEST(InlineRequestFileTest, TellsBinaryNotFoundAndFine) {
+  ScratchDirectory scratch;
+  DosFiles files(scratch.Path(), scratch.Path());
+  scratch.Write("tool.exe", "PRINT 1\r\n");
+  scratch.Write("prog.bas", "MZ\x90\x00\r\n"s);
+  scratch.Write("high.bas", "\x80\r\n");
+  scratch.Write("good.bas", "' QORBASIC GOOD.BAS 2 /I ---~\r\nMZ\r\n");
+  scratch.Write("empty.bas", "");
+  using enum InlineFileCheck;
   struct Row {
     const char* name;
-    bool binary;
+    InlineFileCheck check;
   };
   const std::vector<Row> rows = {
-      {"TOOL.EXE", true},
+      {"TOOL.EXE", Binary},
       // Taken by its name without being opened.
-      {"MISSING.COM", true},
-      {"PROG.BAS", true},
-      {"HIGH.BAS", true},
-      {"GOOD.BAS", false},
-      {"EMPTY.BAS", false},
-      // Left to the reading of the request to report.
-      {"MISSING.BAS", false},
+      {"MISSING.COM", Binary},
+      {"PROG.BAS", Binary},
+      {"HIGH.BAS", Binary},
+      // Only the first line can tell an executable.
+      {"GOOD.BAS", Fine},
+      {"EMPTY.BAS", Fine},
+      {"MISSING.BAS", NotFound},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(InlineRequestFileIsBinary(files_, row.name), row.binary);
+    EXPECT_EQ(CheckInlineRequestFile(files, row.name), row.check);
     // The channel it used is free again.
-    EXPECT_EQ(files_.FreeChannel(), 1);
+    EXPECT_EQ(files.FreeChannel(), 1);
   }
-}
-
-TEST_F(InlineRequestTest, ARefusedRequestLosesItsFileName) {
-  scratch_.Write("prog.bas", "MZ\r\n");
-  std::string name = "PROG.BAS";
-  EXPECT_TRUE(RefuseBinaryInlineRequest(files_, dialogs_, texts_, name));
-  EXPECT_EQ(name, "");
-  ASSERT_EQ(presenter_.shown.size(), 1u);
-  EXPECT_EQ(presenter_.shown[0],
-            (testing::ShownMessage{"Binary File Assumed.\r\n\r\nPROG.BAS", kMessageOk, "Request Ignored"}));
-
-  scratch_.Write("list.bas", "PRINT 1\r\n");
-  name = "LIST.BAS";
-  EXPECT_FALSE(RefuseBinaryInlineRequest(files_, dialogs_, texts_, name));
-  EXPECT_EQ(name, "LIST.BAS");
-  EXPECT_EQ(presenter_.shown.size(), 1u);
 }
 
 }  // namespace

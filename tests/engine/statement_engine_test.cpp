@@ -70,6 +70,9 @@ TEST(StatementEngineTest, ConstraintWarnings) {
   LayoutOptions documented;
   documented.document = true;
   EXPECT_EQ(Calls({"FOR i = 1 TO 2: NEXT i", "NEXT"}), (Calls_{"open 7", "warning FOR/NEXT", "close 13 NEXT"}));
+  // The code is read in upper case; a comment is no part of it.
+  EXPECT_EQ(Calls({"FOR i = 1 TO 2: next i", "NEXT"}), (Calls_{"open 7", "warning FOR/NEXT", "close 13 NEXT"}));
+  EXPECT_EQ(Calls({"FOR i = 1 TO 2 ' until NEXT", "NEXT"}), (Calls_{"open 7", "close 13 NEXT"}));
   EXPECT_EQ(Calls({"SELECT CASE x", "CASE 1: EXIT DO", "END SELECT"}),
             (Calls_{"open 9", "check 4 CASE 1: EXIT DO", "close 22 END SELECT"}));
   const Calls_ calls = Calls({"SELECT CASE x", "CASE 1: EXIT DO", "END SELECT"}, documented);

@@ -142,6 +142,27 @@ TEST(VirtualConsoleTranscript, HeadlessRunsPrintOneLineADialog) {
   EXPECT_EQ(DialogLine({DialogRecord::Kind::HelpScreen, "QOR00018", "", {}, ""}), "[Help QOR00018]");
 }
 
+TEST(VirtualConsoleTranscript, AHeadlessQuestionIsShownBeforeItsAnswerIsRead) {
+  VirtualConsole console;
+  console.SetEchoDialogsToStderr(true);
+  std::string shown_when_read;
+  console.SetKeySource([&shown_when_read](VirtualConsole& c) {
+    // What standard error holds when the key is asked for.
+    shown_when_read = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    c.PushPromptKey(Key::Char('y'));
+    return true;
+  });
+  DialogRecord question{DialogRecord::Kind::MessageBox, "Confirm", "Exit QORBASIC Program", {"Yes", "No"}, ""};
+  ::testing::internal::CaptureStderr();
+  console.Asking(question);
+  console.ReadKey(std::nullopt);
+  question.answer = "Yes";
+  console.Record(question);
+  EXPECT_EQ(shown_when_read, "[Confirm] Exit QORBASIC Program {Yes|No} -> ");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Yes\n") << "the answer ends the same line";
+}
+
 TEST(VirtualConsoleScreen, ScreenTextShowsEveryRow) {
   VirtualConsole console;
   console.PrintAt(2, 3, "hello");

@@ -259,10 +259,11 @@ TEST(TabPrompt, AsksAboutEveryTabInsideAStatement) {
     std::vector<std::string> statements;
   };
   // A tab at the end of a statement, one in a literal and one in the code;
-  // the tabs that only indent go without a question.
+  // the tabs that only indent, and the one at the end that the layout trims,
+  // go without a question.
   const std::vector<Row> rows = {
-      {"YesNoYes", "yny", {"PRINT 1", "PRINT \"A\tB\"", "X = 3"}},
-      {"NoYesNo", "nyn", {"PRINT 1", "PRINT \"A B\"", "X =\t3"}},
+      {"YesNo", "yn", {"PRINT 1", "PRINT \"A B\"", "X =\t3"}},
+      {"NoYes", "ny", {"PRINT 1", "PRINT \"A\tB\"", "X = 3"}},
       // Without an answer the tabs stay: nothing waits for ever.
       {"NoKeys", "", {"PRINT 1", "PRINT \"A\tB\"", "X =\t3"}},
   };
@@ -273,7 +274,6 @@ TEST(TabPrompt, AsksAboutEveryTabInsideAStatement) {
     std::vector<Key> keys;
     for (char key : row.keys) keys.push_back(Key::Char(static_cast<unsigned char>(key)));
     RunRequest(run, "X.BAS 2 /Z", keys);
-    // The layout may trim a tab at the end of the code.
     std::vector<std::string> statements;
     for (const std::string& line : Statements(FormattedListing(run))) statements.push_back(TrimBlanksAndTabs(line));
     EXPECT_EQ(statements, row.statements);

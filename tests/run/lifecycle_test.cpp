@@ -43,7 +43,7 @@ TEST(StartUp, ACommandLineRequestRunsThenAsksTheExitQuestion) {
 TEST(StartUp, NoToTheExitQuestionReinitialisesWithoutTheTitleScreen) {
   ProgramHarness run;
   run.WriteFile("X.BAS", "PRINT 1\r\n");
-  // No key at all: the exit question takes its default, No.
+  run.Console().PushPromptKey(Key::Char('n'));
   int status = run.Run("X.BAS 2 /Z");
   std::vector<std::string> texts = run.BoxTexts();
   ASSERT_EQ(texts.size(), 3u);
@@ -52,6 +52,20 @@ TEST(StartUp, NoToTheExitQuestionReinitialisesWithoutTheTitleScreen) {
   EXPECT_NE(texts[2].find("not available"), std::string::npos);
   EXPECT_EQ(run.ReadFile("repeat.bat"), "QORBASIC \r\n") << "re-initialisation writes it again, empty";
   EXPECT_EQ(status, 0) << "the request was carried out";
+}
+
+TEST(StartUp, WithNoInputLeftTheExitQuestionIsAnsweredYes) {
+  ProgramHarness run;
+  run.WriteFile("X.BAS", "PRINT 1\r\n");
+  // No one is left to bring the main form back: the run ends here, and the
+  // command file keeps the request.
+  int status = run.Run("X.BAS 2 /Z");
+  std::vector<DialogRecord> boxes = run.Dialogs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Exit QORBASIC Program");
+  EXPECT_EQ(boxes[0].answer, "Yes");
+  EXPECT_EQ(run.ReadFile("repeat.bat"), "QORBASIC X.BAS 2 /Z\r\n");
+  EXPECT_EQ(status, 0);
 }
 
 TEST(StartUp, TheTitleScreenCountsDownAndTheSpacebarHoldsIt) {

@@ -1,6 +1,6 @@
 // Random listings through the whole program, under every documentation
 // option: the run ends on its own, the old text is kept byte for byte, and
-// formatting the result again comes to rest.
+// from the second pass on the listing formats to itself.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -52,21 +52,18 @@ TEST(RandomListings, FormatWithoutLossUnderEveryOption) {
     EXPECT_EQ(run.ReadFile("R.BAK"), source) << request << ": the old text changed";
     const std::string first = run.FormattedListing("R.BAS");
 
-    // Formatting again settles: the notes a pass writes flush left are
-    // ordinary comments to the next one, so the listing may still move for a
-    // pass or two on input this odd, but it must come to rest.
-    std::string previous = first;
-    bool settled = false;
-    for (int pass = 2; pass <= 5 && !settled; ++pass) {
+    // The second pass may still differ from the first (moved comments are
+    // announced once; the notes and gap comments a pass writes as they
+    // stand are indented by the next one); the third equals the second.
+    auto format_again = [&](const std::string& listing) {
       ProgramHarness again;
-      again.WriteFile("R.BAS", previous);
+      again.WriteFile("R.BAS", listing);
       if (asks_zero) again.Console().PushPromptKey(Key::Char('Y'));
       again.Run(request);
-      const std::string next = again.FormattedListing("R.BAS");
-      settled = next == previous;
-      previous = next;
-    }
-    EXPECT_TRUE(settled) << request << ": formatting again never settled (round " << round << ")";
+      return again.FormattedListing("R.BAS");
+    };
+    const std::string second = format_again(first);
+    EXPECT_EQ(format_again(second), second) << request << ": pass 3 differs from pass 2 (round " << round << ")";
   }
 }
 

@@ -53,14 +53,15 @@ std::string RunInputBox(Console& console, const ColorScheme& scheme, std::string
   form.SetResult(kAnswerOk);
   form.SetFocus(edit);
 
-  const bool accepted = form.RunModal(console) == kAnswerOk;
-  const std::string reply = accepted ? edit.Text() : std::string();
-
   DialogRecord record;
   record.kind = DialogRecord::Kind::InputBox;
   record.title = std::string(title);
   record.text = JoinLines(SplitLines(prompt), "\n");
   record.buttons = {"OK", "Cancel"};
+  console.Asking(record);
+
+  const bool accepted = form.RunModal(console) == kAnswerOk;
+  const std::string reply = accepted ? edit.Text() : std::string();
   record.answer = reply;
   console.Record(record);
   return reply;

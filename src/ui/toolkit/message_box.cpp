@@ -61,7 +61,7 @@ MessageBoxButtons MessageBoxButtonsOf(int kind) {
 }
 
 int RunMessageBox(Console& console, const ColorScheme& scheme, std::string_view text, int kind,
-                  std::string_view title) {
+                  std::string_view title, int answer_at_end_of_input) {
   const MessageBoxButtons spec = MessageBoxButtonsOf(kind);
   const int count = static_cast<int>(spec.buttons.size());
   int button_width = 0;
@@ -123,15 +123,20 @@ int RunMessageBox(Console& console, const ColorScheme& scheme, std::string_view 
     }
   };
   form.SetFocus(*default_button);
-
-  const int answer = form.RunModal(console);
+  if (answer_at_end_of_input != 0) {
+    form.on_end_of_input = [&form, answer_at_end_of_input] { form.Close(answer_at_end_of_input); };
+  }
 
   DialogRecord record;
   record.kind = DialogRecord::Kind::MessageBox;
   record.title = std::string(title);
   record.text = JoinLines(SplitLines(text), "\n");
+  for (const MessageBoxButton& button : spec.buttons) record.buttons.push_back(VisibleCaption(button.caption));
+  console.Asking(record);
+
+  const int answer = form.RunModal(console);
+
   for (const MessageBoxButton& button : spec.buttons) {
-    record.buttons.push_back(VisibleCaption(button.caption));
     if (button.answer == answer) record.answer = VisibleCaption(button.caption);
   }
   console.Record(record);

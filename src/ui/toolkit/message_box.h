@@ -12,12 +12,14 @@
 // buttons; Alt and a button's first letter, or that letter alone, press it
 // (a reply typed as "y" or piped in works like Alt-Y); Esc presses Cancel,
 // or No where there is no Cancel, or else the default button; a click on a
-// button presses it; the end of the key script presses the default button.
+// button presses it; the end of the key script presses the default button
+// (or gives the answer the caller chose for it).
 //
 // The text breaks at CR LF and wraps at the box width. The box is centred,
 // at most kMaxBoxWidth columns wide and as high as its text (cut to fit the
 // screen); an empty title leaves an empty title bar. When the box closes,
-// the screen under it is restored and the console records it once.
+// the screen under it is restored and the console records it once; the
+// console is told of it before the box waits for its answer.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +44,9 @@ struct MessageBoxButtons {
 
 MessageBoxButtons MessageBoxButtonsOf(int kind);
 
+// `answer_at_end_of_input`, when not 0, is the answer when the key script
+// ends instead of the default button.
 int RunMessageBox(Console& console, const ColorScheme& scheme, std::string_view text, int kind,
-                  std::string_view title);
+                  std::string_view title, int answer_at_end_of_input = 0);
 
 }  // namespace qor::toolkit

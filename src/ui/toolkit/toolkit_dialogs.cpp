@@ -5,8 +5,9 @@
 
 namespace qor {
 
-int ToolkitDialogs::ShowMessageBox(std::string_view text, int kind, std::string_view title) {
-  return toolkit::RunMessageBox(console_, scheme_, text, kind, title);
+int ToolkitDialogs::ShowMessageBox(std::string_view text, int kind, std::string_view title,
+                                   int answer_at_end_of_input) {
+  return toolkit::RunMessageBox(console_, scheme_, text, kind, title, answer_at_end_of_input);
 }
 
 std::string ToolkitDialogs::ShowInputBox(std::string_view prompt, std::string_view title,

@@ -149,6 +149,15 @@ TEST(MessageBox, TitleBarShowsTheTitleOrNothing) {
   }
 }
 
+TEST(MessageBox, TheCallerChoosesTheAnswerAtTheEndOfInput) {
+  VirtualConsole console;
+  ToolkitDialogs dialogs(console);
+  EXPECT_EQ(dialogs.ShowMessageBox("Exit?", kMessageYesNoDefaultNo, "Confirm", kAnswerYes), kAnswerYes);
+  // A key that comes is still the answer.
+  console.PushKey(Key::Char('n'));
+  EXPECT_EQ(dialogs.ShowMessageBox("Exit?", kMessageYesNoDefaultNo, "Confirm", kAnswerYes), kAnswerNo);
+}
+
 TEST(MessageBox, ScreenIsRestoredAndTheBoxRecordedOnce) {
   VirtualConsole console;
   for (int row = 1; row <= console.Rows(); ++row) {

@@ -1,0 +1,27 @@
+'----------------------------------------------------------------------------~
+'                                                                            ~
+' QORBASIC - BASIC Listing Formatterý Utility                                ~
+'            Version 1.78  6-28-1993  (the QORBASIC developers)              ~
+'                                                                            ~
+'   Filename      : GAPS.BAS                                                 ~
+'                                                                            ~
+'   Fomatting Date: 12-22-2026    Time: 12:00:00                             ~
+'   (This Date is NOT the Date of the Listing, But the Formating)            ~
+'                                                                            ~
+'-----------{ Last Indentation and Options Specified - 2 /Z `0 }-------------~
+
+SUB First
+    PRINT 1
+  END SUB
+
+  '\ a drop marker acts where it stands
+  '\ and here it ends
+SUB Second
+'*NOTE: These comments where found after the last and before this procedure.
+    ' indented by four blanks
+' flush left
+  ' a tab goes, the two blanks after it stay
+'*NOTE: These NOTE comments can be removed with * (asterisk) option.
+  PRINT 2
+  END SUB
+

@@ -1,0 +1,3 @@
+X = 1	
+PRINT "A	B"		
+Y = 2	 ' note	
