@@ -2,7 +2,8 @@
 # The real program under tmux: a click on the "Indent Style" caption walks the
 # style examples, and every page shown is the shipped screen, line for line
 # (the unit tests hold each screen's listing to the program's own layout).
-#   style_help_test.sh <qorbasic> <folder of the shipped screens>
+# The program finds its screens by itself, beside it in the build tree.
+#   style_help_test.sh <qorbasic> <folder of the shipped screens, data/QOR>
 set -euo pipefail
 binary="$1"
 screens="$2"
@@ -51,7 +52,7 @@ answer_yes() {
 }
 
 tmux new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$work' && TERM=xterm-256color QORBASIC_HELP='$screens' '$binary'; sleep 60"
+  "cd '$work' && env -u QORBASIC_HELP TERM=xterm-256color '$binary'; sleep 60"
 wait_for "ENTER to Continue"
 tmux send-keys -t "$session" Enter
 # A fresh folder has no saved defaults: the form says so first.

@@ -11,7 +11,7 @@
 
 #include "common/basic_text.h"
 #include "help/help_runner.h"
-#include "help/interim_help_keys.h"
+#include "help/help_keys.h"
 #include "support/help_examples.h"
 #include "support/listing_case.h"
 #include "support/program_harness.h"
@@ -46,15 +46,47 @@ std::vector<std::string> ScreenLines(const fs::path& path) {
   return lines;
 }
 
-// Every key the program can show: the single screens, the pages of the
-// fixed sequences, the pages the open-ended sequences reach, and the
-// fallback page that ends them.
+// The screens the formatting run shows; the form's own keys come from its
+// help tables.
+const std::vector<std::string> kRunKeys = {"qor00002", "qor00018", "vbx00000", "vbx00050"};
+
+// The sequences of the help tables that run until their first missing page.
+void CollectOpenEnded(const help::HelpSteps& steps, std::vector<std::vector<std::string>>& open) {
+  for (const help::HelpStep& step : steps) {
+    if (step.kind == help::StepKind::PagesUntilMissing &&
+        std::find(open.begin(), open.end(), step.keys) == open.end())
+      open.push_back(step.keys);
+    CollectOpenEnded(step.then, open);
+  }
+}
+
+std::vector<std::vector<std::string>> OpenEndedSequences() {
+  std::vector<std::vector<std::string>> open;
+  for (const help::NamedSequence& sequence : help::NamedSequences()) CollectOpenEnded(sequence.steps, open);
+  for (const help::CaptionHelp& entry : help::CaptionHelpTable()) CollectOpenEnded(entry.steps, open);
+  for (const help::ManualHelpMenu& menu : help::ManualHelpMenus())
+    for (const help::ManualHelpEntry& entry : menu.entries) CollectOpenEnded(entry.steps, open);
+  return open;
+}
+
+// Keys that must be shipped: every key of the tables but the pages of the
+// open-ended sequences, and the keys of the run.
+std::vector<std::string> FixedKeys() {
+  std::set<std::string> open;
+  for (const auto& sequence : OpenEndedSequences()) open.insert(sequence.begin(), sequence.end());
+  std::vector<std::string> keys = kRunKeys;
+  for (const std::string& key : help::AllHelpKeys())
+    if (open.count(key) == 0) keys.push_back(key);
+  return keys;
+}
+
+// Every key the program can show: the fixed keys, and the pages the
+// open-ended sequences reach before their first gap.
 std::set<std::string> ReachedKeys() {
-  std::set<std::string> keys;
-  for (const std::string& key : testing::InterimSingleScreenKeys()) keys.insert(key);
-  for (const auto& sequence : testing::InterimFixedSequences()) keys.insert(sequence.begin(), sequence.end());
-  for (const auto& sequence : testing::InterimOpenEndedSequences())
-    for (const std::string& key : testing::KeyRange(sequence.stem, sequence.first, sequence.last)) {
+  std::vector<std::string> fixed = FixedKeys();
+  std::set<std::string> keys(fixed.begin(), fixed.end());
+  for (const auto& sequence : OpenEndedSequences())
+    for (const std::string& key : sequence) {
       if (!Shipped(key)) break;
       keys.insert(key);
     }
@@ -71,17 +103,18 @@ std::vector<fs::path> ShippedScreens() {
 }
 
 TEST(ShippedHelpScreens, EveryKeyOfTheFormAndItsSequencesNamesAShippedScreen) {
-  for (const std::string& key : testing::InterimSingleScreenKeys()) EXPECT_TRUE(Shipped(key)) << key;
-  for (const auto& sequence : testing::InterimFixedSequences())
-    for (const std::string& key : sequence) EXPECT_TRUE(Shipped(key)) << key;
+  std::vector<std::string> keys = FixedKeys();
+  EXPECT_GT(keys.size(), 100u) << "the help tables name hardly any keys";
+  for (const std::string& key : keys) EXPECT_TRUE(Shipped(key)) << key;
   EXPECT_TRUE(Shipped(HelpRunner::kFallbackKey));
 }
 
 TEST(ShippedHelpScreens, OpenEndedSequencesHavePagesAndStopAtTheFirstGap) {
-  for (const auto& sequence : testing::InterimOpenEndedSequences()) {
-    std::vector<std::string> keys = testing::KeyRange(sequence.stem, sequence.first, sequence.last);
+  std::vector<std::vector<std::string>> sequences = OpenEndedSequences();
+  EXPECT_EQ(sequences.size(), 2u) << "the other-options pages and the coding hints";
+  for (const auto& keys : sequences) {
     auto gap = std::find_if(keys.begin(), keys.end(), [](const std::string& key) { return !Shipped(key); });
-    EXPECT_GE(gap - keys.begin(), 3) << sequence.name << " has hardly any pages";
+    EXPECT_GE(gap - keys.begin(), 3) << keys.front() << ": hardly any pages";
     // A page after the gap would never be shown.
     for (auto later = gap; later != keys.end(); ++later) EXPECT_FALSE(Shipped(*later)) << *later;
   }
