@@ -6,7 +6,10 @@ next "@@" are its text. A line "@listing NAME.BAS" stands for the program's
 own layout of that example of data/help-examples, made by the help_layout
 tool of the test build (so build the tests first):
 
-    scripts/build-help-screens.py [path of help_layout]
+    scripts/build-help-screens.py [path of help_layout] [--out FOLDER]
+
+--out writes the screens into another folder (the tests use it to check that
+data/QOR is what the text builds).
 
 A screen is the title line (the subject, the key at the right), an empty line
 and the text: at most 24 rows of 80 columns, CR LF line ends. The screens are
@@ -50,7 +53,13 @@ def parse(text):
 
 
 def main():
-    tool = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "dev" / "tests" / "help_layout"
+    args = sys.argv[1:]
+    out = SCREENS
+    if "--out" in args:
+        where = args.index("--out")
+        out = pathlib.Path(args[where + 1])
+        del args[where:where + 2]
+    tool = pathlib.Path(args[0]) if args else ROOT / "build" / "dev" / "tests" / "help_layout"
     screens = parse(SOURCE.read_text(encoding="cp437"))
     failed = False
     for key, (subject, body) in screens.items():
@@ -66,8 +75,8 @@ def main():
         if len(page) > ROWS or too_wide:
             print(f"{key}: {len(page)} rows; too wide: {too_wide}", file=sys.stderr)
             failed = True
-        (SCREENS / (key.upper() + ".COM")).write_bytes(("\r\n".join(page) + "\r\n").encode("cp437"))
-    shipped = {path.stem.lower() for path in SCREENS.glob("*.COM")}
+        (out / (key.upper() + ".COM")).write_bytes(("\r\n".join(page) + "\r\n").encode("cp437"))
+    shipped = {path.stem.lower() for path in out.glob("*.COM")}
     for orphan in sorted(shipped - set(screens)):
         print(f"{orphan}: in data/QOR but not in {SOURCE.name}", file=sys.stderr)
         failed = True
