@@ -3,8 +3,8 @@
  Every part of the form can be reached from the keyboard:
 
    Tab, Shift-Tab   move from field to field: File Specification,
-                    Indentation, the check boxes, Format, the option
-                    groups, View and the Language button
+                    Indentation, Document/D, Format, the other check
+                    boxes, the option groups, View and the Language button
    Arrow keys       choose a button inside an option group
    Spacebar         switch a check box on or off
    Enter            press the command that has the focus
