@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "engine/statement_class.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
 
@@ -160,8 +161,9 @@ std::string StatementClassifier::ClassifyStatement(ClassifiedStatement& statemen
   // without one: it is classified as that pass will see it ("IF A THEN:" is
   // a block IF, "END SUB:" an END SUB), and formatting stays stable.
   // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
-  statement.LosesTerminalColon =
-      statement.CommentPart.empty() && upper.ends_with(':') && IsKeywordClass(c.statement_class);
+  // A colon inside a literal that the line leaves open is part of its text.
+  statement.LosesTerminalColon = statement.CommentPart.empty() && upper.ends_with(':') &&
+                                 !EndsInsideLiteral(upper) && IsKeywordClass(c.statement_class);
   if (statement.LosesTerminalColon) {
     upper.pop_back();
     upper = TrimBlanksAndTabs(upper);

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "run/program_equality.h"
 #include "support/listing_case.h"
 #include "support/program_harness.h"
 
@@ -59,6 +60,8 @@ TEST_P(ListingCases, FormatAsExpectedAndStayStable) {
   RunCase(run, c, c.keys);
   const std::string source = SourceName(c.request);
   const std::string first = run.FormattedListing(source);
+  // The check before the commit never refuses the program's own listing.
+  for (const DialogRecord& box : run.Dialogs()) EXPECT_FALSE(box.text.starts_with(kListingNotTheProgram)) << box.text;
 
   fs::path expected_folder = c.folder / "expected";
   if (std::getenv("QOR_REGENERATE_LISTINGS") != nullptr) {
