@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev python3)
 if [ "${1:-}" = "--bench" ]; then
   packages+=(hyperfine mawk jq time bc)
 fi
