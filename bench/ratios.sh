@@ -5,14 +5,15 @@
 # the peak memory of every case (/usr/bin/time), a 2 MB line included.
 #
 #   bench/ratios.sh [SIZES...]      sizes in lines, default 10000 100000 1000000
+#   QOR_BENCH_ROUNDS (5) rounds of QOR_BENCH_RUNS (3) runs of each command
 #
 # Needs hyperfine, mawk and GNU time: scripts/install-dependencies.sh --bench.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(10000 100000 1000000)
-runs="${QOR_BENCH_RUNS:-10}"
-for tool in hyperfine mawk jq /usr/bin/time; do
+runs="${QOR_BENCH_RUNS:-3}"
+for tool in hyperfine mawk jq python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-dependencies.sh --bench"; exit 1; }
 done
 reindent="${QOR_REINDENT_AWK:-$root/../shared/bench/reindent.awk}"
@@ -68,33 +69,62 @@ generate() {
   }' | head -n "$1"
 }
 
-ratio() { jq -r --arg a "$2" --arg b "$3" \
-  '[.results[] | {(.command): .median}] | add | (.[$a] / .[$b] * 100 | round / 100)' "$1"; }
-median() { jq -r --arg a "$2" '.results[] | select(.command == $a) | .median * 1000 | round' "$1"; }
+# The commands of one size run in rounds: each round times every command a
+# few times, one after the other, so that a ratio is taken between runs made
+# close together; the figures printed are medians over the rounds. Wall
+# time is what a user waits; CPU time (user + system) is less disturbed by
+# other work on the machine.
+rounds="${QOR_BENCH_ROUNDS:-5}"
+summary() {  # summary JSON... -> "wall_ms cpu_ms" per command, in order
+  python3 - "$@" <<'PY'
+import json, statistics, sys
+rounds = [json.load(open(f))["results"] for f in sys.argv[1:]]
+for i in range(len(rounds[0])):
+    wall = statistics.median(r[i]["median"] for r in rounds) * 1000
+    cpu = statistics.median(r[i]["user"] + r[i]["system"] for r in rounds) * 1000
+    print(f"{wall:.0f} {cpu:.0f}")
+PY
+}
+ratios() {  # ratios A B JSON... -> "wall cpu": medians over rounds of A / B
+  local a="$1" b="$2"
+  shift 2
+  python3 - "$a" "$b" "$@" <<'PY'
+import json, statistics, sys
+a, b = int(sys.argv[1]), int(sys.argv[2])
+rounds = [json.load(open(f))["results"] for f in sys.argv[3:]]
+cpu = lambda r: r["user"] + r["system"]  # means over the runs
+wall = statistics.median(r[a]["median"] / r[b]["median"] for r in rounds)
+cpus = statistics.median(cpu(r[a]) / max(cpu(r[b]), 1e-6) for r in rounds)
+print(f"{wall:.2f} {cpus:.2f}")
+PY
+}
 
-printf '%-10s %-8s %10s %10s %12s\n' lines request "pass ms" "cat ms" "pass / cat"
+requests=("2 /N" "2 /Z" "2 /D6")
+printf '%-10s %-8s %9s %9s %11s %11s\n' lines request "pass ms" "cat ms" "wall ratio" "cpu ratio"
 awk_rows=()
 for lines in "${sizes[@]}"; do
   generate "$lines" > "GEN$lines.BAS"
-  cat_cmd="cat RUN.BAS > OUT.BAS$copy_sync"
-  awk_cmd="mawk -f $reindent RUN.BAS > OUT.BAS$copy_sync"
-  commands=("$cat_cmd" "$awk_cmd")
-  for request in "2 /N" "2 /Z" "2 /D6"; do
+  commands=("cat RUN.BAS > OUT.BAS$copy_sync" "mawk -f $reindent RUN.BAS > OUT.BAS$copy_sync")
+  for request in "${requests[@]}"; do
     commands+=("$qor RUN.BAS $request </dev/null >/dev/null 2>&1")
   done
-  hyperfine --style none --warmup 1 --runs "$runs" --prepare "cp GEN$lines.BAS RUN.BAS" \
-    --export-json "r$lines.json" "${commands[@]}" >/dev/null 2>>hyperfine.log
-  for request in "2 /N" "2 /Z" "2 /D6"; do
-    cmd="$qor RUN.BAS $request </dev/null >/dev/null 2>&1"
-    printf '%-10s %-8s %10s %10s %12s\n' "$lines" "$request" "$(median "r$lines.json" "$cmd")" \
-      "$(median "r$lines.json" "$cat_cmd")" "$(ratio "r$lines.json" "$cmd" "$cat_cmd")"
+  files=()
+  for ((round = 1; round <= rounds; round++)); do
+    hyperfine --style none --warmup 1 --runs "$runs" --prepare "cp GEN$lines.BAS RUN.BAS" \
+      --export-json "r$lines.$round.json" "${commands[@]}" >/dev/null 2>>hyperfine.log
+    files+=("r$lines.$round.json")
   done
-  cmd="$qor RUN.BAS 2 /N </dev/null >/dev/null 2>&1"
-  awk_rows+=("$(printf '%-10s %10s %10s %12s' "$lines" "$(median "r$lines.json" "$awk_cmd")" \
-    "$(median "r$lines.json" "$cmd")" "$(ratio "r$lines.json" "$awk_cmd" "$cmd")")")
+  mapfile -t times < <(summary "${files[@]}")
+  for i in "${!requests[@]}"; do
+    read -r wall cpu <<<"$(ratios $((i + 2)) 0 "${files[@]}")"
+    printf '%-10s %-8s %9s %9s %11s %11s\n' "$lines" "${requests[$i]}" "${times[$((i + 2))]%% *}" \
+      "${times[0]%% *}" "$wall" "$cpu"
+  done
+  read -r wall cpu <<<"$(ratios 1 2 "${files[@]}")"
+  awk_rows+=("$(printf '%-10s %9s %9s %11s %11s' "$lines" "${times[1]%% *}" "${times[2]%% *}" "$wall" "$cpu")")
 done
 echo
-printf '%-10s %10s %10s %12s\n' lines "mawk ms" "2 /N ms" "mawk / pass"
+printf '%-10s %9s %9s %11s %11s\n' lines "mawk ms" "2 /N ms" "mawk / pass" "cpu ratio"
 printf '%s\n' "${awk_rows[@]}"
 
 # One statement of 1 MB and one of 2 MB: the time should double, the

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db
           clang libclang-rt-14-dev python3)
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(hyperfine mawk jq time bc)
+  packages+=(hyperfine mawk jq time bc python3)
 fi
 missing=()
 for package in "${packages[@]}"; do
