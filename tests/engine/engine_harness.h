@@ -2,12 +2,13 @@
 // Drives the statement engine over a listing the way the formatting pass
 // does: the lines go through the pass's own source reader (its reading
 // filters drop the program's documentation lines and page marks of earlier
-// runs and trim what is left), the statements through the engine into a
-// work file on a scratch directory, and the formatted listing is read back.
+// runs and trim what is left), the statements through the engine, and the
+// listing into memory: no file and no screen is involved.
 #include <string>
 #include <vector>
 
 #include "common/basic_text.h"
+#include "common/line_sink.h"
 #include "common/listing_writer.h"
 #include "common/run_settings.h"
 #include "common/run_state.h"
@@ -50,6 +51,7 @@ class EngineHarness {
  private:
   ScratchDirectory directory_;
   DosFiles files_;
+  MemoryLineSink sink_;
   ListingWriter writer_;
   NoEngineSeams no_seams_;
   EngineSeams& seams_;
@@ -83,6 +85,7 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
       writer_(files_, console, settings, flags),
       seams_(seams != nullptr ? *seams : no_seams_),
       engine_(settings, flags, run, pass, texts, writer_, seams_) {
+  writer_.SetLineSink(&sink_);
   settings.IndentColumns = options.columns;
   settings.IndentStyle = options.style;
   settings.DocumentOption = Logical(options.document);
@@ -92,7 +95,7 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
 }
 
 inline std::vector<std::string> EngineHarness::Format(const std::vector<std::string>& source) {
-  files_.OpenOutput(ListingWriter::kWorkChannel, "TEST.@$@", LineEnd::Lf);
+  writer_.RestartListing();
   engine_.StartPass("TEST.BAS");
   pass.PreviousOutputLine.clear();
   pass.StatementCounter = -32768;
@@ -104,10 +107,7 @@ inline std::vector<std::string> EngineHarness::Format(const std::vector<std::str
     if (reader.Exhausted()) break;
   }
   engine_.EndPass();
-  files_.Close(ListingWriter::kWorkChannel);
-  std::string bytes;
-  files_.ReadAll("TEST.@$@", bytes);
-  return Lines(bytes);
+  return sink_.Lines();
 }
 
 inline std::vector<std::string> FormatListing(const std::vector<std::string>& source, const LayoutOptions& options) {
