@@ -85,6 +85,14 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
   state_.LeadingSpaces = LeadingBlankCount(source_line);
 }
 
+void StatementEngine::ReleaseBuffers() {
+  statement_ = ClassifiedStatement{};
+  output_ = OutputLine{};
+  classified_code_.clear();
+  classified_code_.shrink_to_fit();
+  state_.LastMainlineCode.shrink_to_fit();
+}
+
 void StatementEngine::EndPass() {
   if (state_.IndentLevel != 0) state_.LabelExtra = 0;
 }

@@ -57,6 +57,10 @@ class StatementEngine {
   void MeasureLeadingSpaces(std::string_view source_line);
   void ProcessStatement(const std::string& statement_text);
   void EndPass();
+  // The buffers kept from statement to statement are given back: after a
+  // long line they are large, and the commit that follows reads the files
+  // again.
+  void ReleaseBuffers();
 
   EngineState& State() { return state_; }
   const EngineState& State() const { return state_; }

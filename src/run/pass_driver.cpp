@@ -296,6 +296,10 @@ void PassDriver::EndOfPass() {
   if (read_error_ != 0) return FailRead(read_error_);
   PageBreak("last");
   p.engine.EndPass();
+  p.engine.ReleaseBuffers();
+  for (std::string* text : {&pass.SourceLine, &pass.StatementText, &pass.PreviousOutputLine, &pass.PreviousStatement}) {
+    text->shrink_to_fit();
+  }
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
   if (!p.writer.WritesWorkFile()) {
