@@ -133,9 +133,9 @@ for mb in 1 2; do
   mawk -v n=$((mb * 1024 * 1024)) 'BEGIN { s = "x"; while (length(s) < n) s = s s
     printf "PRINT \"%s\"\r\nEND\r\n", substr(s, 1, n) }' > "LONG$mb.BAS"
 done
-hyperfine --style none --warmup 1 --runs "$runs" --prepare "cp LONG1.BAS RUN.BAS" \
+hyperfine --style none --warmup 1 --runs "$((runs * rounds))" --prepare "cp LONG1.BAS RUN.BAS" \
   --export-json long1.json "$qor RUN.BAS 2 /D6 </dev/null >/dev/null 2>&1" >/dev/null 2>>hyperfine.log
-hyperfine --style none --warmup 1 --runs "$runs" --prepare "cp LONG2.BAS RUN.BAS" \
+hyperfine --style none --warmup 1 --runs "$((runs * rounds))" --prepare "cp LONG2.BAS RUN.BAS" \
   --export-json long2.json "$qor RUN.BAS 2 /D6 </dev/null >/dev/null 2>&1" >/dev/null 2>>hyperfine.log
 echo
 if [ -s long1.json ] && [ -s long2.json ]; then
