@@ -2,7 +2,6 @@
 
 #include "common/basic_text.h"
 #include "engine/binary_detection.h"
-#include "engine/indentation.h"
 #include "engine/statement_scanner.h"
 
 namespace qor {
