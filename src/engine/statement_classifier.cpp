@@ -152,58 +152,23 @@ bool ClosesNestedBlock(int statement_class) {
   }
 }
 
-std::string StatementClassifier::ClassifyStatement(ClassifiedStatement& statement) {
+ClassifiedCode ClassifyStatement(const ClassifiedStatement& statement, bool form_mode) {
+  ClassifiedCode found;
   // The code part is already trimmed of blanks and tabs.
-  std::string upper = UpperCase(statement.CodePart);
-  Classification c = ClassifyCode(upper, statement.FirstWord, state_.FormMode);
+  found.code = UpperCase(statement.CodePart);
+  found.classification = ClassifyCode(found.code, statement.FirstWord, form_mode);
   // A keyword statement loses its terminal colon, so the next pass reads it
   // without one: it is classified as that pass will see it ("IF A THEN:" is
   // a block IF, "END SUB:" an END SUB), and formatting stays stable.
   // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
-  statement.LosesTerminalColon =
-      statement.CommentPart.empty() && upper.ends_with(':') && IsKeywordClass(c.statement_class);
-  if (statement.LosesTerminalColon) {
-    upper.pop_back();
-    upper = TrimBlanksAndTabs(upper);
-    c = ClassifyCode(upper, statement.FirstWord, state_.FormMode);
+  found.loses_terminal_colon = statement.CommentPart.empty() && found.code.ends_with(':') &&
+                               IsKeywordClass(found.classification.statement_class);
+  if (found.loses_terminal_colon) {
+    found.code.pop_back();
+    found.code = TrimBlanksAndTabs(found.code);
+    found.classification = ClassifyCode(found.code, statement.FirstWord, form_mode);
   }
-  statement.StatementClass = c.statement_class;
-  statement.IndentEffect = c.effect;
-  statement.AlignWithOpener = c.align_with_opener;
-  statement.Classified = true;
-  const int cls = c.statement_class;
-  if (cls == ClassOther) return upper;
-
-  if (c.enters_form_mode) state_.FormMode = true;
-  if (c.lowers_level_at_once) state_.IndentLevel -= 1;
-  if (c.closes_select && state_.SelectDepth > 0) state_.SelectDepth -= 1;
-  if (IsProcedureHeader(cls)) StartProcedure(statement);
-  // The first real statement after a form description ends form mode, and
-  // its code starts again at page 1.
-  if (state_.FormMode && cls != ClassUnknown && cls != ClassBegin && cls != ClassEndBegin) {
-    state_.FormMode = false;
-    pass_.PageNumber = 0;
-    seams_.PageBreak("new");
-  }
-  if (OpensNestedBlock(cls)) {
-    seams_.OpenBlock(cls);
-  } else if (ContinuesNestedBlock(cls)) {
-    seams_.CheckBlock(cls, upper);
-  } else if (ClosesNestedBlock(cls)) {
-    seams_.CloseBlock(cls, upper);
-  }
-  return upper;
-}
-
-void StatementClassifier::StartProcedure(const ClassifiedStatement& statement) {
-  state_.SelectDepth = 0;
-  // The main-module unit ends at the first procedure, so every procedure's
-  // body stands at the same column. (A header met at a level other than 0
-  // sets it again, see the procedure-level check.)
-  state_.LabelExtra = 0;
-  labels_.EmptyStacks();
-  const std::string& word = statement.FirstWord;
-  if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
+  return found;
 }
 
 }  // namespace qor

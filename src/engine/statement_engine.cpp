@@ -59,8 +59,7 @@ StatementEngine::StatementEngine(const RunSettings& settings, RequestFlags& flag
       writer_(writer),
       seams_(seams),
       labels_(run),
-      classifier_(state_, labels_, pass, seams),
-      indentation_(state_, settings, classifier_) {}
+      indentation_(state_, settings) {}
 
 void StatementEngine::StartPass(const std::string& procedure_name) {
   StartPassValues(state_, procedure_name);
@@ -107,7 +106,11 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
     }
   }
 
-  classified_code_ = indentation_.ApplyIndentation(statement_, label_line_candidate);
+  indentation_.SplitStatementParts(statement_);
+  // A code part that begins with a colon has no first word; it is still
+  // code and is classified (as `ClassOther`) rather than dropped.
+  if (!statement_.CodePart.empty()) ClassifyAndCarryOut();
+  indentation_.ApplyIndentation(statement_, label_line_candidate);
   const int cls = statement_.StatementClass;
 
   if (IsProcedureHeader(cls)) {
@@ -153,6 +156,49 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
     }
   }
   statement_.EndsWithColon = EndsWithColonText(text) && !statement_.HasTrailingComment();
+}
+
+void StatementEngine::ClassifyAndCarryOut() {
+  const ClassifiedCode found = ClassifyStatement(statement_, state_.FormMode);
+  const Classification& c = found.classification;
+  statement_.StatementClass = c.statement_class;
+  statement_.IndentEffect = c.effect;
+  statement_.AlignWithOpener = c.align_with_opener;
+  statement_.LosesTerminalColon = found.loses_terminal_colon;
+  statement_.Classified = true;
+  classified_code_ = found.code;
+  const int cls = c.statement_class;
+  if (cls == ClassOther) return;
+
+  if (c.enters_form_mode) state_.FormMode = true;
+  if (c.lowers_level_at_once) state_.IndentLevel -= 1;
+  if (c.closes_select && state_.SelectDepth > 0) state_.SelectDepth -= 1;
+  if (IsProcedureHeader(cls)) StartProcedure();
+  // The first real statement after a form description ends form mode, and
+  // its code starts again at page 1.
+  if (state_.FormMode && cls != ClassUnknown && cls != ClassBegin && cls != ClassEndBegin) {
+    state_.FormMode = false;
+    pass_.PageNumber = 0;
+    seams_.PageBreak("new");
+  }
+  if (OpensNestedBlock(cls)) {
+    seams_.OpenBlock(cls);
+  } else if (ContinuesNestedBlock(cls)) {
+    seams_.CheckBlock(cls, classified_code_);
+  } else if (ClosesNestedBlock(cls)) {
+    seams_.CloseBlock(cls, classified_code_);
+  }
+}
+
+void StatementEngine::StartProcedure() {
+  state_.SelectDepth = 0;
+  // The main-module unit ends at the first procedure, so every procedure's
+  // body stands at the same column. (A header met at a level other than 0
+  // sets it again, see the procedure-level check.)
+  state_.LabelExtra = 0;
+  labels_.EmptyStacks();
+  const std::string& word = statement_.FirstWord;
+  if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
 }
 
 void StatementEngine::ProcessAndWrite() {

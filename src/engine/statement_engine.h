@@ -65,6 +65,13 @@ class StatementEngine {
   // indentation, and the notes and checks that stand between the
   // classification and the output.
   void ScanAndIndent(bool numbered_line);
+  // Classifies the statement (its code part is not empty) and carries out
+  // what its class does to the engine: form mode begins and ends, END SUB
+  // and END FUNCTION lower the level at once, END SELECT closes a SELECT, a
+  // procedure header starts afresh, and the nesting analysis sees every
+  // block statement.
+  void ClassifyAndCarryOut();
+  void StartProcedure();
   // The statement's documentation and layout, and its output line with
   // what is written around it.
   void ProcessAndWrite();
@@ -88,7 +95,6 @@ class StatementEngine {
 
   EngineState state_;
   BlockLabels labels_;
-  StatementClassifier classifier_;
   Indentation indentation_;
 
   // The current statement and what the steps learn about it.
