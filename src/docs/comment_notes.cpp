@@ -21,7 +21,7 @@ constexpr int kCountdownSeconds = 10;
 // instead, since the statement gets a new one).
 enum class LabelFamily { None, Do, If, Begin, Select };
 
-LabelFamily FamilyOf(int statement_class) {
+LabelFamily FamilyOf(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassDo:
     case ClassLoop:
@@ -159,7 +159,7 @@ void CommentNotes::QuestionableColonNote(const std::string& statement) {
   }
 }
 
-void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, int previous_class,
+void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                                       bool last_written_was_comment_line) {
   if (context_.state.MainModuleOpen != 1 || previous_class == ClassEnd) return;
   const std::string code = UpperCase(TrimLeft(last_mainline_code));
@@ -175,10 +175,10 @@ void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, int
                     kLightRed);
 }
 
-void CommentNotes::WriteGapComments(int statement_class) {
+void CommentNotes::WriteGapComments(StatementClassCode statement_class) {
   RunState& state = context_.state;
   if (state.HeldCommentLines[1].empty() || state.HoldingComments != 0) return;
-  if (statement_class < 0 || statement_class > 100 || IsProcedureHeader(statement_class)) return;
+  if (statement_class == ClassUnknown || IsProcedureHeader(statement_class)) return;
   const std::string& mark = context_.texts.CommentMark;
   // The two notes are ordinary comments: they stay until the "*" option
   // removes them.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "docs/docs_context.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -21,12 +22,12 @@ class NestingAnalysis {
 
   // An opening block statement (block IF, SELECT CASE, DO, FOR, WHILE,
   // BEGIN): its entry goes on the stack.
-  void OpenBlock(int statement_class);
+  void OpenBlock(StatementClassCode statement_class);
   // ELSE, ELSEIF, CASE, CASE ELSE: compared with the top, which stays.
-  void CheckBlock(int statement_class, const std::string& statement);
+  void CheckBlock(StatementClassCode statement_class, const std::string& statement);
   // END IF, END SELECT, LOOP, NEXT, WEND, a form block's END: compared with
   // the top, which is then taken off whether it matched or not.
-  void CloseBlock(int statement_class, const std::string& statement);
+  void CloseBlock(StatementClassCode statement_class, const std::string& statement);
   // A plain procedure statement: checking starts again (the stack stays).
   void RestartNesting();
   // At a SUB or FUNCTION header: a level other than 0 means a block of the
@@ -40,7 +41,7 @@ class NestingAnalysis {
   bool NestingTerminated() const { return nesting_terminated_; }
 
  private:
-  void Check(int statement_class, const std::string& statement);
+  void Check(StatementClassCode statement_class, const std::string& statement);
   void WriteReport(const std::string& expected, const std::string& statement);
   void SignalMismatch(const std::string& report_line);
 

@@ -15,7 +15,7 @@ namespace {
 
 // The statements a new page is best started before: those that open a
 // block or a declaration, or call a routine.
-bool StartsPageWell(int statement_class) {
+bool StartsPageWell(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassDo:
     case ClassSelect:
@@ -110,7 +110,7 @@ void Pagination::WriteBreakLines(PageKind kind) {
   }
 }
 
-void Pagination::CheckPageFill(int statement_class, bool is_heading_comment) {
+void Pagination::CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) {
   const RequestFlags& flags = context_.flags;
   if (flags.LinesOnPage <= 0) return;
   if (is_heading_comment || StartsPageWell(statement_class)) {

@@ -12,6 +12,7 @@
 
 #include "docs/docs_context.h"
 #include "docs/page_lines.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -25,7 +26,7 @@ class Pagination {
   // an automatic page before a heading comment or a statement that opens a
   // block or a declaration, a continued page for any other statement once
   // the page overflows.
-  void CheckPageFill(int statement_class, bool is_heading_comment);
+  void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment);
   // After a statement line has been written, and before a heading box.
   void CheckOverflow();
 

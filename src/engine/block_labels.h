@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/run_state.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -28,7 +29,7 @@ class BlockLabels {
   explicit BlockLabels(RunState& state) : counters_(state.BlockCounters), stacks_(state.BlockLabelStacks) {}
 
   struct Statement {
-    int statement_class = 0;
+    StatementClassCode statement_class = ClassNeutral;
     bool holds_colon = false;  // the statement text holds a ":"
     // The text that will carry the label holds EXIT DO in its code (the
     // trailing comment aside), and the statement is not a label line.

@@ -66,7 +66,7 @@ void FormText::LookupControlSize(const std::string& statement) {
   if (PreviousLineIsPageBreak()) services_.seams.PageBreak("new");
 }
 
-void FormText::FitControlBlockOnPage(int statement_class) {
+void FormText::FitControlBlockOnPage(StatementClassCode statement_class) {
   if (settings_.DocumentOption == kFalse) return;
   if (statement_class == ClassBegin && settings_.MinimizeOption == kFalse) writer_.WriteOutputLine("");
   if (statement_class != ClassBegin && statement_class != ClassWhile) return;

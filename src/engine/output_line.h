@@ -24,7 +24,7 @@ enum IndentStyleCode : int {
 };
 
 struct OutputLineLayout {
-  int statement_class = 0;
+  StatementClassCode statement_class = ClassNeutral;
   bool align_with_opener = false;
   bool has_line_number = false;
   // The CASE and Classic steps apply to the statement's own line, not to
@@ -40,7 +40,7 @@ struct OutputLineLayout {
 OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const RunSettings& settings);
 
 // SELECT, END SELECT and CASE lines are set off by a blank line before them.
-bool TakesBlankLineBefore(int statement_class);
+bool TakesBlankLineBefore(StatementClassCode statement_class);
 
 struct OutputLine {
   std::string line;

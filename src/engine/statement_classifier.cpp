@@ -10,7 +10,7 @@ namespace {
 // The text from the fifth character on ("END SUB" gives "SUB").
 std::string_view FromFifth(std::string_view text) { return text.size() > 4 ? text.substr(4) : std::string_view(); }
 
-Classification Keyword(int statement_class, int effect = 0) {
+Classification Keyword(StatementClassCode statement_class, int effect = 0) {
   Classification c;
   c.statement_class = statement_class;
   c.effect = effect;
@@ -95,7 +95,7 @@ Classification ClassifyByKeyword(std::string_view s, std::string_view w, bool fo
   return Keyword(ClassOther);
 }
 
-bool AlignsWithOpener(int statement_class) {
+bool AlignsWithOpener(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassElse:
     case ClassElseIf:
@@ -119,7 +119,7 @@ Classification ClassifyCode(std::string_view upper_code, std::string_view first_
   return c;
 }
 
-bool OpensNestedBlock(int statement_class) {
+bool OpensNestedBlock(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassFor:
     case ClassDo:
@@ -133,12 +133,12 @@ bool OpensNestedBlock(int statement_class) {
   }
 }
 
-bool ContinuesNestedBlock(int statement_class) {
+bool ContinuesNestedBlock(StatementClassCode statement_class) {
   return statement_class == ClassElse || statement_class == ClassElseIf || statement_class == ClassCase ||
          statement_class == ClassCaseElse;
 }
 
-bool ClosesNestedBlock(int statement_class) {
+bool ClosesNestedBlock(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassNext:
     case ClassLoop:

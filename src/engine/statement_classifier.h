@@ -11,7 +11,7 @@
 namespace qor {
 
 struct Classification {
-  int statement_class = -1;
+  StatementClassCode statement_class = ClassUnknown;
   int effect = 0;  // +1 opens a block, -1 closes one
   bool align_with_opener = false;
   // BEGIN of a form description: form mode starts.
@@ -29,9 +29,9 @@ Classification ClassifyCode(std::string_view upper_code, std::string_view first_
 
 // The block stack's part in a class: opened, compared, or compared and
 // closed (the classes the nesting analysis tracks).
-bool OpensNestedBlock(int statement_class);
-bool ContinuesNestedBlock(int statement_class);
-bool ClosesNestedBlock(int statement_class);
+bool OpensNestedBlock(StatementClassCode statement_class);
+bool ContinuesNestedBlock(StatementClassCode statement_class);
+bool ClosesNestedBlock(StatementClassCode statement_class);
 
 // What the classifier found for one statement.
 struct ClassifiedCode {

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kLabelLineLimit = 70;
 
 // The block statements whose trailing comment makes room for their label.
-bool MovesTrailingCommentUnderD(int statement_class) {
+bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassDo:
     case ClassLoop:
@@ -45,7 +45,7 @@ bool MovesTrailingCommentUnderD(int statement_class) {
   }
 }
 
-bool IsCaseClass(int statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
+bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   // code and is classified (as `ClassOther`) rather than dropped.
   if (!statement_.CodePart.empty()) ClassifyAndCarryOut();
   indentation_.ApplyIndentation(statement_, label_line_candidate);
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
 
   if (IsProcedureHeader(cls)) {
     text = TrimLeft(text);
@@ -167,7 +167,7 @@ void StatementEngine::ClassifyAndCarryOut() {
   statement_.LosesTerminalColon = found.loses_terminal_colon;
   statement_.Classified = true;
   classified_code_ = found.code;
-  const int cls = c.statement_class;
+  const StatementClassCode cls = c.statement_class;
   if (cls == ClassOther) return;
 
   if (c.enters_form_mode) state_.FormMode = true;
@@ -203,7 +203,7 @@ void StatementEngine::StartProcedure() {
 
 void StatementEngine::ProcessAndWrite() {
   std::string& text = statement_.StatementText;
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
 
   if (IsMetacommandText(text)) {
     text = TrimLeft(text);
@@ -258,7 +258,7 @@ void StatementEngine::ProcessAndWrite() {
 
 void StatementEngine::DocumentStatement() {
   std::string& text = statement_.StatementText;
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
   const bool exit_do = statement_.FirstWord != "REM" && Contains(classified_code_, "EXIT DO");
@@ -309,7 +309,7 @@ bool StatementEngine::HandleHeadingBox() {
 
 void StatementEngine::ProcedureHeaderSteps() {
   std::string& text = statement_.StatementText;
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
   flags_.DropMode = 0;
   if (run_.MainModuleOpen != 0) {
     run_.MainModuleOpen = 0;
@@ -325,7 +325,7 @@ void StatementEngine::ProcedureHeaderSteps() {
 void StatementEngine::AssembleAndWrite() {
   const std::string& text = statement_.StatementText;
   if (IsAllBlanks(text)) return;
-  const int cls = split_ ? ClassOther : statement_.StatementClass;
+  const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
   const bool minimize = settings_.MinimizeOption != kFalse;
 
   if (!minimize && TakesBlankLineBefore(cls)) WriteBlankLine();
@@ -367,7 +367,7 @@ void StatementEngine::AssembleAndWrite() {
 }
 
 void StatementEngine::EndOfStatement(bool box_line) {
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
   if (cls == ClassSelect) state_.SelectDepth += 1;
   if (IsProcedureHeader(cls)) {
     state_.IndentLevel = 1;

@@ -88,7 +88,7 @@ TEST(NestingReport, EntriesAndTheTextOfTheExpectedStatement) {
   EXPECT_EQ(BlockEntry(ClassBlockIf), "010");
   EXPECT_EQ(BlockEntry(ClassBegin), "040");
   struct Row {
-    int closer;
+    StatementClassCode closer;
     std::string required, expected;
   };
   const std::vector<Row> rows = {
@@ -104,7 +104,7 @@ TEST(NestingReport, EntriesAndTheTextOfTheExpectedStatement) {
       {ClassEndBegin, "040", "(BEGIN)END"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.closer);
+    SCOPED_TRACE(ClassNumber(row.closer));
     EXPECT_EQ(RequiredEntry(row.closer), row.required);
     EXPECT_EQ(ExpectedStatementText(row.required), row.expected);
   }
@@ -154,7 +154,7 @@ class NestingBench : public ::testing::Test {
 enum class Step { Open, Check, Close, Restart };
 struct Call {
   Step step;
-  int statement_class;
+  StatementClassCode statement_class;
   std::string statement;
 };
 

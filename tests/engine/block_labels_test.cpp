@@ -9,14 +9,14 @@
 namespace qor {
 namespace {
 
-std::string Label(BlockLabels& labels, int statement_class, bool holds_colon = false) {
+std::string Label(BlockLabels& labels, StatementClassCode statement_class, bool holds_colon = false) {
   BlockLabels::Statement s;
   s.statement_class = statement_class;
   s.holds_colon = holds_colon;
   return labels.Apply(s);
 }
 
-std::string ExitDo(BlockLabels& labels, int statement_class = ClassLineIf) {
+std::string ExitDo(BlockLabels& labels, StatementClassCode statement_class = ClassLineIf) {
   BlockLabels::Statement s;
   s.statement_class = statement_class;
   s.shows_exit_do = true;
@@ -51,8 +51,8 @@ TEST(BlockLabelsTest, EachKindHasItsBracketsAndMiddleStatements) {
   EXPECT_EQ(Label(labels, ClassCase), " '[1]");
   EXPECT_EQ(Label(labels, ClassCaseElse), " '[1]");
   EXPECT_EQ(Label(labels, ClassEndSelect), " '[1]");
-  for (int c : {ClassFor, ClassNext, ClassType, ClassEndType, ClassSub, ClassEndSub, ClassOther}) {
-    EXPECT_EQ(Label(labels, c), "") << c;
+  for (StatementClassCode c : {ClassFor, ClassNext, ClassType, ClassEndType, ClassSub, ClassEndSub, ClassOther}) {
+    EXPECT_EQ(Label(labels, c), "") << ClassNumber(c);
   }
   // A DO shows its own label once, also when it holds EXIT DO.
   EXPECT_EQ(ExitDo(labels, ClassDo), " '{1}");

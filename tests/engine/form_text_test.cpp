@@ -165,7 +165,7 @@ TEST_F(FormTextTest, AControlRightAfterAPageBreakAsksForItsPage) {
 TEST_F(FormTextTest, PageFit) {
   struct Row {
     std::string name;
-    int statement_class;
+    StatementClassCode statement_class;
     int control_lines;
     int lines_on_page;
     Log expected;

@@ -28,7 +28,7 @@ class ProcedureSeams : public NoEngineSeams {
   std::vector<std::string> names;  // the name after each header
 
   bool SplitLongStatement(ClassifiedStatement& statement) override { return procedures->SplitLongStatement(statement); }
-  void ExtractProcedureName(const std::string& header, int statement_class, std::string& name) override {
+  void ExtractProcedureName(const std::string& header, StatementClassCode statement_class, std::string& name) override {
     procedures->ExtractProcedureName(header, statement_class, name);
     names.push_back(name);
   }
@@ -118,7 +118,7 @@ TEST(LongStatementSplitTest, BreakPositions) {
 }
 
 struct CandidateCase {
-  int statement_class;
+  StatementClassCode statement_class;
   std::string text;
   bool cut;
 };
@@ -321,7 +321,7 @@ TEST(LongStatementSplitTest, ACaseThatIsCutBecomesAPlainLine) {
 
 struct NameCase {
   const char* header;
-  int statement_class;
+  StatementClassCode statement_class;
   const char* kind;  // nullptr: not a header
   const char* name;  // nullptr: the name in force stays
 };

@@ -13,7 +13,7 @@ namespace {
 
 struct Row {
   std::string code;  // as the user wrote it
-  int statement_class;
+  StatementClassCode statement_class;
   int effect;
   bool align = false;
   bool form_mode = false;
@@ -129,16 +129,18 @@ TEST(StatementClassifierTest, PlainKeywordsKeepTheirCodes) {
     std::string upper = code;
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    EXPECT_EQ(ClassifyCode(upper, FirstWordOf(code), false).statement_class, expected);
+    EXPECT_EQ(ClassNumber(ClassifyCode(upper, FirstWordOf(code), false).statement_class), expected);
   }
 }
 
 TEST(StatementClassifierTest, TheBlockStackRoleOfEachClass) {
-  for (int c : {7, 8, 9, 10, 18, 40}) EXPECT_TRUE(OpensNestedBlock(c)) << c;
-  for (int c : {2, 3, 4, 43}) EXPECT_TRUE(ContinuesNestedBlock(c)) << c;
-  for (int c : {13, 14, 19, 22, 23, 41}) EXPECT_TRUE(ClosesNestedBlock(c)) << c;
+  // By number, as the nesting report shows them.
+  auto code = [](int number) { return static_cast<StatementClassCode>(number); };
+  for (int c : {7, 8, 9, 10, 18, 40}) EXPECT_TRUE(OpensNestedBlock(code(c))) << c;
+  for (int c : {2, 3, 4, 43}) EXPECT_TRUE(ContinuesNestedBlock(code(c))) << c;
+  for (int c : {13, 14, 19, 22, 23, 41}) EXPECT_TRUE(ClosesNestedBlock(code(c))) << c;
   for (int c : {-1, 0, 5, 6, 11, 17, 20, 21, 44, 100}) {
-    EXPECT_FALSE(OpensNestedBlock(c) || ContinuesNestedBlock(c) || ClosesNestedBlock(c)) << c;
+    EXPECT_FALSE(OpensNestedBlock(code(c)) || ContinuesNestedBlock(code(c)) || ClosesNestedBlock(code(c))) << c;
   }
 }
 

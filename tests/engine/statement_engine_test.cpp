@@ -21,9 +21,13 @@ class RecordingSeams : public NoEngineSeams {
   bool list_includes = false;
 
   void QuestionableColonNote(const std::string& statement) override { calls.push_back("note " + statement); }
-  void OpenBlock(int c) override { calls.push_back("open " + std::to_string(c)); }
-  void CheckBlock(int c, const std::string& s) override { calls.push_back("check " + std::to_string(c) + " " + s); }
-  void CloseBlock(int c, const std::string& s) override { calls.push_back("close " + std::to_string(c) + " " + s); }
+  void OpenBlock(StatementClassCode c) override { calls.push_back("open " + std::to_string(ClassNumber(c))); }
+  void CheckBlock(StatementClassCode c, const std::string& s) override {
+    calls.push_back("check " + std::to_string(ClassNumber(c)) + " " + s);
+  }
+  void CloseBlock(StatementClassCode c, const std::string& s) override {
+    calls.push_back("close " + std::to_string(ClassNumber(c)) + " " + s);
+  }
   void RestartNesting() override { calls.push_back("restart"); }
   void CheckProcedureLevel(int level) override { calls.push_back("level " + std::to_string(level)); }
   void ConstraintWarning(const std::string& text) override { calls.push_back("warning " + text); }
