@@ -49,11 +49,9 @@ bool Pagination::BreakAllowedHere() const {
   return !previous.ends_with('_') && !Contains(previous, ", _") && !Contains(previous, "\x0C");
 }
 
-void Pagination::PageBreak(std::string_view kind_word) {
-  const std::optional<PageKind> kind = PageKindOf(kind_word);
-  if (!kind) return;
+void Pagination::PageBreak(PageKind kind) {
   // Nothing of this file may be left for the next one.
-  if (*kind == PageKind::Last) WriteCommentsStillHeld(context_, context_.echo_screen);
+  if (kind == PageKind::Last) WriteCommentsStillHeld(context_, context_.echo_screen);
   if (!BreakAllowedHere()) return;
 
   const RunSettings& settings = context_.settings;
@@ -63,7 +61,7 @@ void Pagination::PageBreak(std::string_view kind_word) {
   if (paginate) {
     console.SetColor(kDarkGrey, kGreen);
     if (blank_lines) context_.writer.WriteOutputLine("");
-    if (*kind == PageKind::Last) {
+    if (kind == PageKind::Last) {
       if (settings.CloseBraceOption == kFalse) {
         context_.writer.WriteOutputLine(LastPageLine(context_.texts));
         context_.writer.WriteOutputLine(LastBannerLine(context_.texts));
@@ -71,7 +69,7 @@ void Pagination::PageBreak(std::string_view kind_word) {
       console.SetColor(kGrey, kBlack);
       return;
     }
-    WriteBreakLines(*kind);
+    WriteBreakLines(kind);
   }
   console.SetColor(kGrey, kBlack);
   if (paginate && blank_lines) context_.writer.WriteOutputLine("");
@@ -114,16 +112,16 @@ void Pagination::CheckPageFill(StatementClassCode statement_class, bool is_headi
   const RequestFlags& flags = context_.flags;
   if (flags.LinesOnPage <= 0) return;
   if (is_heading_comment || StartsPageWell(statement_class)) {
-    PageBreak("auto");
+    PageBreak(PageKind::Auto);
   } else if (flags.LinesOnPage > context_.settings.PageOverflowLimit) {
-    PageBreak("cont");
+    PageBreak(PageKind::Cont);
   }
 }
 
 void Pagination::CheckOverflow() {
   if (context_.flags.LinesOnPage > context_.settings.PageOverflowLimit &&
       !context_.pass.PreviousOutputLine.ends_with('_')) {
-    PageBreak("cont");
+    PageBreak(PageKind::Cont);
   }
 }
 

@@ -20,8 +20,7 @@ class Pagination {
  public:
   explicit Pagination(DocsContext& context);
 
-  // `kind` is "new", "perm", "auto", "cont" or "last".
-  void PageBreak(std::string_view kind);
+  void PageBreak(PageKind kind);
   // Before a statement when the page is full enough, and before a label:
   // an automatic page before a heading comment or a statement that opens a
   // block or a declaration, a continued page for any other statement once

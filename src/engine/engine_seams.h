@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/classified_statement.h"
+#include "engine/page_kind.h"
 
 namespace qor {
 
@@ -50,8 +51,7 @@ class EngineSeams {
   virtual void ConstraintWarning(const std::string& text) = 0;
 
   // --- pagination ----------------------------------------------------------
-  // `kind` is "new", "perm", "auto", "cont" or "last".
-  virtual void PageBreak(std::string_view kind) = 0;
+  virtual void PageBreak(PageKind kind) = 0;
   // Before a statement when the page is full enough, and before a label.
   virtual void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) = 0;
   // After a statement line has been written, and before a heading box.
@@ -104,7 +104,7 @@ class NoEngineSeams : public EngineSeams {
   void RestartNesting() override {}
   void CheckProcedureLevel(int) override {}
   void ConstraintWarning(const std::string&) override {}
-  void PageBreak(std::string_view) override {}
+  void PageBreak(PageKind) override {}
   void CheckPageFill(StatementClassCode, bool) override {}
   void CheckOverflow() override {}
   bool SplitLongStatement(ClassifiedStatement&) override { return false; }

@@ -63,7 +63,7 @@ void FormText::LookupControlSize(const std::string& statement) {
   }
   // A control that comes right after a page break asks for its page; the
   // pagination keeps the page that has just begun.
-  if (PreviousLineIsPageBreak()) services_.seams.PageBreak("new");
+  if (PreviousLineIsPageBreak()) services_.seams.PageBreak(PageKind::New);
 }
 
 void FormText::FitControlBlockOnPage(StatementClassCode statement_class) {
@@ -71,7 +71,7 @@ void FormText::FitControlBlockOnPage(StatementClassCode statement_class) {
   if (statement_class == ClassBegin && settings_.MinimizeOption == kFalse) writer_.WriteOutputLine("");
   if (statement_class != ClassBegin && statement_class != ClassWhile) return;
   if (settings_.StatementsPerPage < state_.ControlLineCount + flags_.LinesOnPage && !PreviousLineIsPageBreak()) {
-    services_.seams.PageBreak("new");
+    services_.seams.PageBreak(PageKind::New);
     writer_.WriteOutputLine("");
   }
 }

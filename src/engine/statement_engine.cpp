@@ -179,7 +179,7 @@ void StatementEngine::ClassifyAndCarryOut() {
   if (state_.FormMode && cls != ClassUnknown && cls != ClassBegin && cls != ClassEndBegin) {
     state_.FormMode = false;
     pass_.PageNumber = 0;
-    seams_.PageBreak("new");
+    seams_.PageBreak(PageKind::New);
   }
   if (OpensNestedBlock(cls)) {
     seams_.OpenBlock(cls);
@@ -290,7 +290,7 @@ void StatementEngine::WriteLabelBorder() {
   std::string& text = statement_.StatementText;
   if (text == ":") text = texts_.CommentMark + std::string(kSingleColonNote);
   const std::size_t length = std::max<std::size_t>(text.size(), 3);
-  if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak("auto");
+  if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak(PageKind::Auto);
   if (settings_.MinimizeOption != kFalse) return;
   WriteBlankLine();
   writer_.WriteOutputLine(texts_.CommentMark + std::string(length - 2, '-') + "~");
@@ -313,7 +313,7 @@ void StatementEngine::ProcedureHeaderSteps() {
   flags_.DropMode = 0;
   if (run_.MainModuleOpen != 0) {
     run_.MainModuleOpen = 0;
-    if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak("auto");
+    if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);
   }
   seams_.TakeTrailingComment(statement_);
   // The routines-only display shows the header as it was, not its last piece.

@@ -30,7 +30,7 @@ void DocumentationSeams::RestartNesting() { program_.nesting.RestartNesting(); }
 void DocumentationSeams::CheckProcedureLevel(int indent_level) { program_.nesting.CheckProcedureLevel(indent_level); }
 void DocumentationSeams::ConstraintWarning(const std::string& text) { program_.nesting.ConstraintWarning(text); }
 
-void DocumentationSeams::PageBreak(std::string_view kind) { program_.pages.PageBreak(kind); }
+void DocumentationSeams::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
 void DocumentationSeams::CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) {
   program_.pages.CheckPageFill(statement_class, is_heading_comment);
 }

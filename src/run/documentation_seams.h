@@ -24,7 +24,7 @@ class DocumentationSeams : public EngineSeams {
   void RestartNesting() override;
   void CheckProcedureLevel(int indent_level) override;
   void ConstraintWarning(const std::string& text) override;
-  void PageBreak(std::string_view kind) override;
+  void PageBreak(PageKind kind) override;
   void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) override;
   void CheckOverflow() override;
   bool SplitLongStatement(ClassifiedStatement& statement) override;

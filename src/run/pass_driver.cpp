@@ -96,7 +96,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     // An own line is passed over without polling the keyboard again.
   }
   if (StartsWith(pass.StatementText, p.texts.CommentMark + "-@")) {
-    PageBreak("new");
+    PageBreak(PageKind::New);
     pass.StatementText.clear();
   }
   if (p.settings.LowercaseOption != kFalse) {
@@ -166,7 +166,7 @@ void PassDriver::TakeLine() {
     if (p.engine.State().FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
       p.engine.State().FormMode = false;
       pass.PageNumber = 0;
-      PageBreak("new");
+      PageBreak(PageKind::New);
     }
     if (p.settings.ColonOption == 1) ConfirmColonComment(line);
 
@@ -175,18 +175,18 @@ void PassDriver::TakeLine() {
       line = t.PageBreakMarker;
     } else if (bare.starts_with(t.CommentMark + "#")) {
       line = t.CommentMark + "#" + "\x0C";
-      PageBreak("perm");
+      PageBreak(PageKind::Perm);
       line = t.PageBreakMarker;
     } else if (bare == t.PageBreakLine) {
       if (p.settings.StripPageBreaks != kFalse) {
         line.clear();
       } else {
-        PageBreak("new");
+        PageBreak(PageKind::New);
         line = t.PageBreakMarker;
       }
     }
     if (AfterIndentation(line) == t.PageBreakLineAlt) {
-      PageBreak("new");
+      PageBreak(PageKind::New);
       line = t.PageBreakMarker;
     }
     if (p.state.HoldingComments == 1) CollectGapComment(line);
@@ -322,7 +322,7 @@ void PassDriver::AbortByUser() {
 void PassDriver::EndOfPass() {
   Program& p = program_;
   PassState& pass = p.pass;
-  PageBreak("last");
+  PageBreak(PageKind::Last);
   p.engine.EndPass();
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
@@ -363,7 +363,7 @@ bool PassDriver::FirstStatementIsBinary(const std::string& line) {
 
 void PassDriver::WriteListingHeader() { program_.header.WriteListingHeader(); }
 
-void PassDriver::PageBreak(const char* kind) { program_.pages.PageBreak(kind); }
+void PassDriver::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
 
 void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.PreviousOutputLine); }
 

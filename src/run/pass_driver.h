@@ -6,6 +6,8 @@
 // statement engine. The source itself is never written here.
 #include <string>
 
+#include "engine/page_kind.h"
+
 namespace qor {
 
 class Program;
@@ -45,7 +47,7 @@ class PassDriver {
   bool ScanForBinary();
   bool FirstStatementIsBinary(const std::string& line);
   void WriteListingHeader();
-  void PageBreak(const char* kind);
+  void PageBreak(PageKind kind);
   void ToggleDropMode();
   void ConfirmColonComment(std::string& line);
   void CollectGapComment(std::string& line);

@@ -99,7 +99,7 @@ class LoggingHelp : public HelpService {
 class LoggingSeams : public NoEngineSeams {
  public:
   explicit LoggingSeams(Log& log) : log_(log) {}
-  void PageBreak(std::string_view kind) override { log_.push_back("break " + std::string(kind)); }
+  void PageBreak(PageKind kind) override { log_.push_back("break " + std::string(PageKindName(kind))); }
 
  private:
   Log& log_;

@@ -31,7 +31,7 @@ class RecordingSeams : public NoEngineSeams {
   void RestartNesting() override { calls.push_back("restart"); }
   void CheckProcedureLevel(int level) override { calls.push_back("level " + std::to_string(level)); }
   void ConstraintWarning(const std::string& text) override { calls.push_back("warning " + text); }
-  void PageBreak(std::string_view kind) override { calls.push_back("page " + std::string(kind)); }
+  void PageBreak(PageKind kind) override { calls.push_back("page " + std::string(PageKindName(kind))); }
   void TakeTrailingComment(ClassifiedStatement& s) override { calls.push_back("take " + s.StatementText); }
   bool ListIncludedModule(const std::string& m) override {
     calls.push_back("include " + m);
