@@ -6,17 +6,17 @@ void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
   // Kept from the request before: ColonOption, IncludeListingOption,
   // PageLength, StatementsPerPage, PageOverflowLimit, IndentColumns and
   // OptionString.
-  settings.DocumentOption = kFalse;
-  settings.UndocumentOption = kFalse;
+  settings.DocumentOption = false;
+  settings.UndocumentOption = false;
   settings.InlineOption = 0;
-  settings.LowercaseOption = kFalse;
-  settings.MinimizeOption = kFalse;
-  settings.EchoAllText = kTrue;
-  settings.EchoRoutinesOnly = kFalse;
-  settings.RemoveNotesOption = kFalse;
+  settings.LowercaseOption = false;
+  settings.MinimizeOption = false;
+  settings.EchoAllText = true;
+  settings.EchoRoutinesOnly = false;
+  settings.RemoveNotesOption = false;
   settings.OpenBraceOption = kFalse;
   settings.CloseBraceOption = kFalse;
-  settings.StripPageBreaks = kTrue;
+  settings.StripPageBreaks = true;
   settings.PaginationOn = 0;
   settings.IndentStyle = 0;
   flags = RequestFlags{};

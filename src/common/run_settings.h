@@ -8,19 +8,19 @@
 namespace qor {
 
 struct RunSettings {
-  int DocumentOption = kFalse;         // D
-  int UndocumentOption = kFalse;       // U
+  bool DocumentOption = false;         // D
+  bool UndocumentOption = false;       // U
   int InlineOption = 0;                // I, "/I", an embedded request (0/1)
-  int LowercaseOption = kFalse;        // L
-  int MinimizeOption = kFalse;         // M
-  int EchoAllText = kTrue;             // display mode A
-  int EchoRoutinesOnly = kFalse;       // display mode R
-  int RemoveNotesOption = kFalse;      // *
+  bool LowercaseOption = false;        // L
+  bool MinimizeOption = false;         // M
+  bool EchoAllText = true;             // display mode A
+  bool EchoRoutinesOnly = false;       // display mode R
+  bool RemoveNotesOption = false;      // *
   int ColonOption = 0;                 // :   (kept; rewritten by every option string)
   int OpenBraceOption = kFalse;        // {
   int CloseBraceOption = kFalse;       // }
   int IncludeListingOption = kFalse;   // $   (kept; set by the form)
-  int StripPageBreaks = kTrue;         // Z
+  bool StripPageBreaks = true;         // Z
   int PaginationOn = 0;                // 6 7 8 9 1 2
   int PageLength = 0;                  // kept
   int StatementsPerPage = 0;           // kept
@@ -32,9 +32,9 @@ struct RunSettings {
 
 // Flags of one request that other subsystems own; reset with the settings.
 struct RequestFlags {
-  int ShowHelpAtEnd = kFalse;
+  bool ShowHelpAtEnd = false;
   int LowercaseApplied = 0;
-  int FirstDisplayPending = kTrue;
+  bool FirstDisplayPending = true;
   int InIncludeFile = 0;
   int ProcessingNoticeShown = 0;
   int ProcessingNoticeCount = 0;

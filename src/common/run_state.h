@@ -43,12 +43,12 @@ struct RunState {
   int LanguageIndex = 0;
   std::string MonitorLetter;
   int ScreenRows = 25;
-  int TitleScreenWanted = kTrue;
+  bool TitleScreenWanted = true;
   std::string StepMarker;
   int FormCommand = 0;
-  int ViewOnly = kFalse;
-  int HomeDirPresent = kFalse;
-  int HeaderDone = kFalse;
+  bool ViewOnly = false;
+  bool HomeDirPresent = false;
+  bool HeaderDone = false;
   int HoldingComments = 0;
   int MainModuleOpen = 1;
   // "main" until the first procedure header of the run, then "SUB" or
@@ -78,7 +78,7 @@ struct RequestState {
   std::string OverrideIndent;
   std::string InlineCommandLine;
   std::string IndentArgument;
-  int FileNameRejected = kFalse;
+  bool FileNameRejected = false;
 };
 
 // The state of one formatting pass.
@@ -100,8 +100,8 @@ struct PassState {
   int PageNumber = 1;
   std::string PageNumberText = "1";
   std::string PageNumberDash = " 1-";
-  int AbortPass = kFalse;
-  int SkipOwnLine = kFalse;
+  bool AbortPass = false;
+  bool SkipOwnLine = false;
   int EmbeddedRequestFound = 0;
   int InlinePosition = 0;
   int ContinuationDialect = 0;

@@ -196,7 +196,7 @@ void CommentNotes::StartGapCollection() { gap_count_ = 0; }
 CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& statement, const std::string& code,
                                                    const std::string& comment) const {
   const FixedTexts& texts = context_.texts;
-  const bool undocument = context_.settings.UndocumentOption != kFalse;
+  const bool undocument = context_.settings.UndocumentOption;
   const bool holds_exit_do = Contains(UpperCase(code), "EXIT DO");
   // The EXIT DO label is made anew on every pass, whatever the class.
   if (holds_exit_do && comment.starts_with(texts.CommentMark + "{") && Contains(comment, "}")) {
@@ -274,7 +274,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   console.PrintLine(moved_comment_ + "~");
   console.SetForeground(kLightRed);
   WriteRemovalBorder(context_);
-  context_.flags.ShowHelpAtEnd = kTrue;
+  context_.flags.ShowHelpAtEnd = true;
   console.Print(std::string("Wait, or ") + "Press any key...");
   context_.waits.CountdownPrompt(0, 0, kCountdownSeconds);
   console.NewLine();
@@ -283,7 +283,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
 void CommentNotes::WriteMovedComment() {
   if (moved_comment_.empty()) return;
   context_.writer.WriteOutputLine(MovedCommentHeading(context_.texts));
-  context_.flags.ShowHelpAtEnd = kTrue;
+  context_.flags.ShowHelpAtEnd = true;
   WriteColouredLine(context_, moved_comment_, kGreen);
   context_.console.SetForeground(kYellow);
   WriteRemovalBorder(context_);

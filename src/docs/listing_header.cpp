@@ -17,7 +17,7 @@ void ListingHeader::WriteListingHeader() {
   std::string& echo = context_.request.RequestEcho;
   const std::string suffix = LanguageSuffix(context_.state.LanguageIndex);
   if (!Contains(echo, std::string(1, kLanguageMark))) echo += suffix;
-  context_.state.HeaderDone = kTrue;
+  context_.state.HeaderDone = true;
   context_.flags.LinesOnPage = 0;
   if (record_request_) record_request_(echo);
 

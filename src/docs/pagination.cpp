@@ -57,7 +57,7 @@ void Pagination::PageBreak(PageKind kind) {
   const RunSettings& settings = context_.settings;
   Console& console = context_.console;
   const bool paginate = settings.PaginationOn == 1;
-  const bool blank_lines = settings.MinimizeOption == kFalse;
+  const bool blank_lines = !settings.MinimizeOption;
   if (paginate) {
     console.SetColor(kDarkGrey, kGreen);
     if (blank_lines) context_.writer.WriteOutputLine("");

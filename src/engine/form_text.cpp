@@ -67,8 +67,8 @@ void FormText::LookupControlSize(const std::string& statement) {
 }
 
 void FormText::FitControlBlockOnPage(StatementClassCode statement_class) {
-  if (settings_.DocumentOption == kFalse) return;
-  if (statement_class == ClassBegin && settings_.MinimizeOption == kFalse) writer_.WriteOutputLine("");
+  if (!settings_.DocumentOption) return;
+  if (statement_class == ClassBegin && !settings_.MinimizeOption) writer_.WriteOutputLine("");
   if (statement_class != ClassBegin && statement_class != ClassWhile) return;
   if (settings_.StatementsPerPage < state_.ControlLineCount + flags_.LinesOnPage && !PreviousLineIsPageBreak()) {
     services_.seams.PageBreak(PageKind::New);

@@ -33,9 +33,9 @@ bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
   const StatementClassCode statement_class = statement.StatementClass;
   std::string& text = statement.StatementText;
   if (!IsProcedureHeader(statement_class)) {
-    if (settings_.DocumentOption == kFalse || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
+    if (!settings_.DocumentOption || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
     // A CASE this long seldom splits well: the help at the end says so.
-    if (statement_class == ClassCase) flags_.ShowHelpAtEnd = kTrue;
+    if (statement_class == ClassCase) flags_.ShowHelpAtEnd = true;
   }
   state_.ContinuationPrefix.clear();
 
@@ -62,7 +62,7 @@ void ProcedureStatements::WriteFirstPiece(const ClassifiedStatement& statement, 
   // apply to it; the found indentation of the As Found style does not, as
   // the pieces after it would not line up with it.
   const StatementClassCode statement_class = statement.StatementClass;
-  if (settings_.MinimizeOption == kFalse && TakesBlankLineBefore(statement_class)) writer_.WriteOutputLine("");
+  if (!settings_.MinimizeOption && TakesBlankLineBefore(statement_class)) writer_.WriteOutputLine("");
   const OutputLineLayout layout = StatementLineLayout(statement, settings_);
   const std::string_view prefix = engine_.LastCharacter == '_' ? kContinuationPrefix : std::string_view();
   WritePiece(AssembleOutputLine(piece, prefix, layout).line);

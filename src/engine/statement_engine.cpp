@@ -228,10 +228,10 @@ void StatementEngine::ProcessAndWrite() {
   if (cls == ClassBegin) seams_.LookupControlSize(text);
   if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning("FOR/NEXT");
 
-  if (settings_.UndocumentOption != kFalse && !StartsWith(text, texts_.CommentMark)) {
+  if (settings_.UndocumentOption && !StartsWith(text, texts_.CommentMark)) {
     seams_.TakeTrailingComment(statement_);
   }
-  if (settings_.DocumentOption != kFalse) DocumentStatement();
+  if (settings_.DocumentOption) DocumentStatement();
 
   if (statement_.EndsWithColon && text.ends_with(':')) WriteLabelBorder();
   const bool box_line = HandleHeadingBox();
@@ -247,7 +247,7 @@ void StatementEngine::ProcessAndWrite() {
   seams_.WriteMovedComment();
   seams_.CheckOverflow();
 
-  if (settings_.MinimizeOption == kFalse && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
+  if (!settings_.MinimizeOption && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
   if (IsProcedureEnd(cls)) {
     state_.ProcedureName.clear();
     run_.HoldingComments = 1;
@@ -291,7 +291,7 @@ void StatementEngine::WriteLabelBorder() {
   if (text == ":") text = texts_.CommentMark + std::string(kSingleColonNote);
   const std::size_t length = std::max<std::size_t>(text.size(), 3);
   if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak(PageKind::Auto);
-  if (settings_.MinimizeOption != kFalse) return;
+  if (settings_.MinimizeOption) return;
   WriteBlankLine();
   writer_.WriteOutputLine(texts_.CommentMark + std::string(length - 2, '-') + "~");
 }
@@ -302,7 +302,7 @@ bool StatementEngine::HandleHeadingBox() {
   // page may break before it, never inside the group.
   if (IsHeadingBoxText(text) && !state_.PreviousWasBoxLine) {
     seams_.CheckOverflow();
-    if (settings_.MinimizeOption == kFalse) WriteBlankLine();
+    if (!settings_.MinimizeOption) WriteBlankLine();
   }
   return ShapeHeadingBoxLine(text, state_);
 }
@@ -326,7 +326,7 @@ void StatementEngine::AssembleAndWrite() {
   const std::string& text = statement_.StatementText;
   if (IsAllBlanks(text)) return;
   const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
-  const bool minimize = settings_.MinimizeOption != kFalse;
+  const bool minimize = settings_.MinimizeOption;
 
   if (!minimize && TakesBlankLineBefore(cls)) WriteBlankLine();
   const bool continues_previous = state_.LastCharacter == '_';
@@ -373,7 +373,7 @@ void StatementEngine::EndOfStatement(bool box_line) {
     state_.IndentLevel = 1;
     state_.InProcedures = true;
     run_.HoldingComments = 0;
-    if (settings_.EchoRoutinesOnly != kFalse) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
+    if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
   }
   if (state_.IndentLevel < 0) state_.LabelExtra = 0;
   state_.PreviousWasBoxLine = box_line;

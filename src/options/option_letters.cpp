@@ -24,24 +24,24 @@ void ApplyOptionLetters(RunSettings& settings) {
   settings.ColonOption = has(':') ? 1 : 0;
   settings.OpenBraceOption = Logical(has('{'));
   settings.CloseBraceOption = Logical(has('}'));
-  settings.RemoveNotesOption = Logical(has('*'));
+  settings.RemoveNotesOption = has('*');
 
-  if (has('D')) settings.DocumentOption = kTrue;
-  if (has('U')) settings.UndocumentOption = kTrue;
+  if (has('D')) settings.DocumentOption = true;
+  if (has('U')) settings.UndocumentOption = true;
   if (has('I')) settings.InlineOption = 1;
-  if (has('L')) settings.LowercaseOption = kTrue;
-  if (has('M')) settings.MinimizeOption = kTrue;
+  if (has('L')) settings.LowercaseOption = true;
+  if (has('M')) settings.MinimizeOption = true;
 
-  if (has('N')) settings.EchoAllText = kFalse;
+  if (has('N')) settings.EchoAllText = false;
   if (has('R')) {
-    settings.EchoRoutinesOnly = kTrue;
-    settings.EchoAllText = kFalse;
+    settings.EchoRoutinesOnly = true;
+    settings.EchoAllText = false;
   }
 
   // Z leaves the page length of the request before; without Z a page
   // length is always set.
   if (has('Z')) {
-    settings.StripPageBreaks = kTrue;
+    settings.StripPageBreaks = true;
   } else {
     settings.PageLength = kDefaultPageLength;
     for (const PageLengthLetter& entry : kPageLengthLetters) {

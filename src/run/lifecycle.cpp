@@ -26,11 +26,11 @@ void PrintInColours(Console& console, std::initializer_list<ColouredText> pieces
 void Lifecycle::StartUp() {
   Program& p = program_;
   p.state.RequestLine = p.state.CommandTail;
-  p.state.TitleScreenWanted = kTrue;
+  p.state.TitleScreenWanted = true;
   for (;;) {
     try {
       RebuildRecords();
-      if (p.state.TitleScreenWanted != kFalse) ShowTitleScreen(1);
+      if (p.state.TitleScreenWanted) ShowTitleScreen(1);
       p.command_files.WriteRepeatBat(p.state.RequestLine);
       p.request_loop.Run();
     } catch (const RestartFromStartUp&) {
@@ -50,7 +50,7 @@ void Lifecycle::RebuildRecords() {
   p.console.SetScreenRows(25);
   state.ScreenRows = 25;
   p.texts = BuildFixedTexts();
-  state.HeaderDone = kFalse;
+  state.HeaderDone = false;
   state.ContinuationPrefix.clear();
   state.MainModuleOpen = 1;
   state.BatchMode = 0;
@@ -135,8 +135,8 @@ void Lifecycle::Finish() {
   p.state.StepMarker = "7.0";
   p.console.SetScreenRows(25);
   p.state.ScreenRows = 25;
-  if (p.flags.ShowHelpAtEnd != kFalse) p.help.ShowHelpScreen("qor00018");
-  if (p.flags.LowercaseApplied == 1 && p.state.ViewOnly == kFalse) p.help.ShowHelpScreen("vbx00050");
+  if (p.flags.ShowHelpAtEnd) p.help.ShowHelpScreen("qor00018");
+  if (p.flags.LowercaseApplied == 1 && !p.state.ViewOnly) p.help.ShowHelpScreen("vbx00050");
   p.console.ResetTextWindow();
   p.console.ClearScreen();
   ShowTitleScreen(2);

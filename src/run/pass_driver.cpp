@@ -27,7 +27,7 @@ void PassDriver::RunPass() {
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  if (p.state.BatchMode == 1 && p.settings.EchoAllText == kFalse) ShowProcessingNotice();
+  if (p.state.BatchMode == 1 && !p.settings.EchoAllText) ShowProcessingNotice();
 
   pass.OpenName = Trim(pass.FileSpec);
   pass.PageNumber = 1;
@@ -54,7 +54,7 @@ void PassDriver::RunPass() {
   source_at_end_ = false;
 
   p.lifecycle.SelectScreenRows();
-  if (p.state.HeaderDone == kFalse) WriteListingHeader();
+  if (!p.state.HeaderDone) WriteListingHeader();
   p.echo_screen.ShowEchoScreen();
   pass.ContinuationDialect =
       (p.state.LanguageIndex == 4 || p.state.LanguageIndex == 7) ? p.state.LanguageIndex : 0;
@@ -68,11 +68,11 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   Program& p = program_;
   PassState& pass = p.pass;
   if (p.echo_screen.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
-  pass.AbortPass = kFalse;
+  pass.AbortPass = false;
   for (;;) {
-    pass.SkipOwnLine = kFalse;
+    pass.SkipOwnLine = false;
     TakeLine();
-    if (pass.AbortPass != kFalse) {
+    if (pass.AbortPass) {
       p.state.RequestFailed = true;
       p.lifecycle.Finish();
     }
@@ -82,8 +82,8 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
       p.help.ShowHelpScreen("vbx00000");
       // A view chosen by the user stays the user's; one set here ends with
       // this request.
-      if (p.state.ViewOnly == kFalse) p.request_loop.ViewOnlyForThisRequest();
-      p.state.ViewOnly = kTrue;
+      if (!p.state.ViewOnly) p.request_loop.ViewOnlyForThisRequest();
+      p.state.ViewOnly = true;
       p.echo_screen.ShowEchoScreen();
       // Once for each continued statement, however many own lines follow it.
       pass.PreviousStatement.clear();
@@ -92,14 +92,14 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     if (pass.StatementCounter == -32767) CheckEmbeddedRequest();
     PrepareStatement();
     if (!IsOwnLine(pass.StatementText)) break;
-    pass.SkipOwnLine = kTrue;
+    pass.SkipOwnLine = true;
     // An own line is passed over without polling the keyboard again.
   }
   if (StartsWith(pass.StatementText, p.texts.CommentMark + "-@")) {
     PageBreak(PageKind::New);
     pass.StatementText.clear();
   }
-  if (p.settings.LowercaseOption != kFalse) {
+  if (p.settings.LowercaseOption) {
     LowerCaseStatement();
     p.flags.LowercaseApplied = 1;
   }
@@ -117,7 +117,7 @@ void PassDriver::PrepareStatement() {
   // about and then trimmed by the scanner.
   pass.StatementText = TrimRightBlanksAndTabs(TrimLeft(pass.SourceLine));
   StripLeadingTabs(pass.StatementText);
-  if (p.settings.StripPageBreaks != kFalse && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
+  if (p.settings.StripPageBreaks && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
   CheckLiteralsAndTabs();
 }
 
@@ -145,7 +145,7 @@ void PassDriver::TakeLine() {
     if (p.settings.IndentStyle == 4) p.engine.MeasureLeadingSpaces(line);
     p.flags.LinesRead += 1;
     if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
-    if (p.settings.EchoAllText == kFalse && p.settings.EchoRoutinesOnly == kFalse) {
+    if (!p.settings.EchoAllText && !p.settings.EchoRoutinesOnly) {
       if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
       if (static_cast<long long>(p.flags.LinesRead) % 100 == 0) {
         p.console.SetColor(14, 0);
@@ -153,12 +153,12 @@ void PassDriver::TakeLine() {
       }
     }
     if (AfterIndentation(line).starts_with(t.CommentMark + "\\")) ToggleDropMode();
-    if (p.settings.RemoveNotesOption != kFalse &&
+    if (p.settings.RemoveNotesOption &&
         AfterIndentation(line).substr(0, 6) == t.CommentMark + "*NOTE") {
       line.clear();
     }
     if (pass.StatementCounter == -32768 && FirstStatementIsBinary(line)) {
-      pass.AbortPass = kTrue;
+      pass.AbortPass = true;
       p.files.Close(kSourceChannel);
       return;
     }
@@ -178,7 +178,7 @@ void PassDriver::TakeLine() {
       PageBreak(PageKind::Perm);
       line = t.PageBreakMarker;
     } else if (bare == t.PageBreakLine) {
-      if (p.settings.StripPageBreaks != kFalse) {
+      if (p.settings.StripPageBreaks) {
         line.clear();
       } else {
         PageBreak(PageKind::New);
@@ -292,12 +292,12 @@ void PassDriver::ShowProcessingNotice() {
 
 void PassDriver::ProcessStatement() {
   Program& p = program_;
-  if (p.flags.FirstDisplayPending != kFalse) {
-    p.flags.FirstDisplayPending = kFalse;
-    if (p.settings.EchoAllText == kFalse) {
+  if (p.flags.FirstDisplayPending) {
+    p.flags.FirstDisplayPending = false;
+    if (!p.settings.EchoAllText) {
       p.echo.EchoDelay = 1;
       p.echo_screen.ShowProgressBanner(p.pass.FileSpec);
-      if (p.settings.EchoRoutinesOnly != kFalse) {
+      if (p.settings.EchoRoutinesOnly) {
         p.console.SetColor(31, 0);
         p.console.Print(Spaces(30) + "Displaying Routines Only");
         p.console.SetColor(7, 0);
@@ -311,7 +311,7 @@ void PassDriver::ProcessStatement() {
 
 void PassDriver::AbortByUser() {
   Program& p = program_;
-  p.flags.ShowHelpAtEnd = kFalse;
+  p.flags.ShowHelpAtEnd = false;
   p.files.Close(kWorkChannel);
   p.files.Close(kSourceChannel);
   p.files.Delete(p.pass.WorkFileName);

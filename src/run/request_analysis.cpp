@@ -272,11 +272,11 @@ bool RequestAnalysis::AnalyzeFileName(std::string& name) {
       if (extension == entry) {
         p.dialogs.Message("No *." + entry + " Files Permitted", kMessageOk,
                           "Invalid Extensions (" + forbidden + ")");
-        p.request.FileNameRejected = kTrue;
+        p.request.FileNameRejected = true;
         return false;
       }
     }
-    p.request.FileNameRejected = kFalse;
+    p.request.FileNameRejected = false;
     pass.BackupName = Trim(pass.BaseFileSpec) + ".BAK";
     return true;
   }
@@ -284,7 +284,7 @@ bool RequestAnalysis::AnalyzeFileName(std::string& name) {
   pass.BaseFileSpec = name;
   name = Trim(name) + ".BAS";
   pass.FileSpecCopy = name;
-  p.request.FileNameRejected = kFalse;
+  p.request.FileNameRejected = false;
   return true;
 }
 

@@ -137,7 +137,7 @@ TEST(ListingHeader, ElevenFramedLinesThatRecordTheRequest) {
 
   EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 3 /D `1");
   EXPECT_EQ(recorded, std::vector<std::string>{"QORBASIC X.BAS 3 /D `1"});
-  EXPECT_EQ(bench.program.state.HeaderDone, kTrue);
+  EXPECT_TRUE(bench.program.state.HeaderDone);
   EXPECT_EQ(bench.program.flags.LinesOnPage, 11);  // counted from 0 on page 1
 
   // Written again (an inline restart), the request keeps its one suffix.

@@ -146,7 +146,7 @@ class NestingBench : public ::testing::Test {
   std::vector<std::string> Written() { return bench_.Written(); }
   std::vector<std::string> ScreenLines() { return bench_.ScreenLines(); }
   VirtualConsole& Screen() { return bench_.harness.Console(); }
-  void NoEcho() { bench_.program.settings.EchoAllText = kFalse; }
+  void NoEcho() { bench_.program.settings.EchoAllText = false; }
 
   Bench bench_;
 };
@@ -281,7 +281,7 @@ TEST(NestingAnalysis, ProcedureLevelIsCheckedOnTheScreenOnly) {
     SCOPED_TRACE(row.level);
     Bench bench;
     VirtualConsole& console = bench.harness.Console();
-    bench.program.settings.EchoAllText = row.echoed ? kTrue : kFalse;
+    bench.program.settings.EchoAllText = row.echoed;
     console.PushPromptKey(Key::Char('x'));
     bench.program.nesting.CheckProcedureLevel(row.level);
     EXPECT_TRUE(bench.Written().empty());

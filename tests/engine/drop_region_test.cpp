@@ -83,7 +83,7 @@ TEST(DropRegionTest, TheWriterAppliesTheFilter) {
   DosFiles files(scratch.Path(), scratch.Path());
   VirtualConsole console;
   RunSettings settings;
-  settings.EchoAllText = kFalse;
+  settings.EchoAllText = false;
   RequestFlags flags;
   ListingWriter writer(files, console, settings, flags);
   DropRegion region(flags);

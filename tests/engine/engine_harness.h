@@ -78,10 +78,10 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
       engine_(settings, flags, run, pass, texts, writer_, seams != nullptr ? *seams : no_seams_) {
   settings.IndentColumns = options.columns;
   settings.IndentStyle = options.style;
-  settings.DocumentOption = Logical(options.document);
-  settings.MinimizeOption = Logical(options.minimize);
-  settings.UndocumentOption = Logical(options.undocument);
-  settings.EchoAllText = kFalse;
+  settings.DocumentOption = options.document;
+  settings.MinimizeOption = options.minimize;
+  settings.UndocumentOption = options.undocument;
+  settings.EchoAllText = false;
 }
 
 inline std::vector<std::string> EngineHarness::Format(const std::vector<std::string>& source) {

@@ -117,7 +117,7 @@ class LoggingEcho : public EchoSink {
 class FormTextTest : public ::testing::Test {
  protected:
   FormTextTest() {
-    settings.DocumentOption = kTrue;
+    settings.DocumentOption = true;
     settings.StatementsPerPage = 47;
     files.OpenOutput(ListingWriter::kWorkChannel, "X.@$@");
     writer.SetEchoSink(&echo);
@@ -192,8 +192,8 @@ TEST_F(FormTextTest, PageFit) {
     log.clear();
     state.ControlLineCount = row.control_lines;
     flags.LinesOnPage = row.lines_on_page;
-    settings.MinimizeOption = Logical(row.minimize);
-    settings.DocumentOption = Logical(row.document);
+    settings.MinimizeOption = row.minimize;
+    settings.DocumentOption = row.document;
     pass.PreviousOutputLine = row.after_break ? "'*\x0C~" : "   Caption = \"OK\"";
     form.FitControlBlockOnPage(row.statement_class);
     EXPECT_EQ(log, row.expected);

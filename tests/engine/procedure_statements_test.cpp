@@ -306,15 +306,15 @@ TEST(LongStatementSplitTest, ACaseThatIsCutBecomesAPlainLine) {
   // Written in the CASE column, one unit left of the text it had.
   EXPECT_EQ(fixture.pass.PreviousOutputLine,
             "  CASE 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, _");
-  EXPECT_NE(fixture.flags.ShowHelpAtEnd, kFalse);
+  EXPECT_TRUE(fixture.flags.ShowHelpAtEnd);
 
-  fixture.flags.ShowHelpAtEnd = kFalse;
+  fixture.flags.ShowHelpAtEnd = false;
   ClassifiedStatement whole;
   whole.StatementClass = ClassCase;
   whole.StatementText = Padded("    CASE IS > ", 90);
   EXPECT_FALSE(fixture.procedures.SplitLongStatement(whole));
   EXPECT_EQ(whole.StatementClass, ClassCase);
-  EXPECT_NE(fixture.flags.ShowHelpAtEnd, kFalse);
+  EXPECT_TRUE(fixture.flags.ShowHelpAtEnd);
 }
 
 // --- procedure names ------------------------------------------------------

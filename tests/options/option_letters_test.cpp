@@ -35,7 +35,7 @@ RunSettings AfterReset() {
   s.PageLength = 77;
   s.StatementsPerPage = 65;
   s.PageOverflowLimit = 70;
-  s.DocumentOption = kTrue;  // set by the request before; the reset clears it
+  s.DocumentOption = true;  // set by the request before; the reset clears it
   ResetForRequest(s, flags);
   return s;
 }
@@ -55,21 +55,22 @@ void KeepPreviousPage(RunSettings& s) {
 
 TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
   const std::vector<LetterCase> cases = {
-      {"/DL", [](RunSettings& s) { s.DocumentOption = s.LowercaseOption = kTrue; }},
-      {"/R", [](RunSettings& s) { s.EchoRoutinesOnly = kTrue; s.EchoAllText = kFalse; }},
-      {"/NR", [](RunSettings& s) { s.EchoRoutinesOnly = kTrue; s.EchoAllText = kFalse; }},
-      {"/N", [](RunSettings& s) { s.EchoAllText = kFalse; }},
+      {"/DL", [](RunSettings& s) { s.DocumentOption = s.LowercaseOption = true; }},
+      {"/R", [](RunSettings& s) { s.EchoRoutinesOnly = true; s.EchoAllText = false; }},
+      {"/NR", [](RunSettings& s) { s.EchoRoutinesOnly = true; s.EchoAllText = false; }},
+      {"/N", [](RunSettings& s) { s.EchoAllText = false; }},
       {"/", [](RunSettings&) {}},
       // Letters that only the form or the request analysis look at.
       {"/AXTPSHBFCEVO$", [](RunSettings&) {}},
       // Contradictions are all applied.
       {"/UDMI", [](RunSettings& s) {
-         s.UndocumentOption = s.DocumentOption = s.MinimizeOption = kTrue;
+         s.UndocumentOption = s.DocumentOption = s.MinimizeOption = true;
          s.InlineOption = 1;
        }},
       {"/:*{}", [](RunSettings& s) {
          s.ColonOption = 1;
-         s.RemoveNotesOption = s.OpenBraceOption = s.CloseBraceOption = kTrue;
+         s.RemoveNotesOption = true;
+         s.OpenBraceOption = s.CloseBraceOption = kTrue;
        }},
       {"/9", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
       {"/8", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 77; s.StatementsPerPage = 65; s.PageOverflowLimit = 70; }},
@@ -82,7 +83,7 @@ TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
       {"/69", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
       // Z: no pagination, and the page length of the request before stays.
       {"/Z6", KeepPreviousPage},
-      {"/DZ:", [](RunSettings& s) { KeepPreviousPage(s); s.DocumentOption = kTrue; s.ColonOption = 1; }},
+      {"/DZ:", [](RunSettings& s) { KeepPreviousPage(s); s.DocumentOption = true; s.ColonOption = 1; }},
   };
   for (const LetterCase& row : cases) {
     SCOPED_TRACE(row.options);
