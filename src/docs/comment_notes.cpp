@@ -5,6 +5,7 @@
 #include "docs/comment_held_lines.h"
 #include "docs/comment_lines.h"
 #include "docs/listing_echo.h"
+#include "engine/block_label_families.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -16,57 +17,9 @@ namespace {
 
 constexpr int kCountdownSeconds = 10;
 
-// The block statements whose trailing comment moves below them, by the
-// family of block labels they carry (an old label of the family is dropped
-// instead, since the statement gets a new one).
-enum class LabelFamily { None, Do, If, Begin, Select };
-
-LabelFamily FamilyOf(StatementClassCode statement_class) {
-  switch (statement_class) {
-    case ClassDo:
-    case ClassLoop:
-    case ClassExitDo:
-      return LabelFamily::Do;
-    case ClassBlockIf:
-    case ClassEndIf:
-    case ClassElse:
-    case ClassElseIf:
-      return LabelFamily::If;
-    case ClassBegin:
-    case ClassEndBegin:
-    case ClassWhile:
-    case ClassWend:
-      return LabelFamily::Begin;
-    case ClassSelect:
-    case ClassEndSelect:
-    case ClassCase:
-    case ClassCaseElse:
-      return LabelFamily::Select;
-    default:
-      return LabelFamily::None;
-  }
-}
-
-// The brackets of a family's block labels: "'(3)", "'{12}", ...
-struct LabelBrackets {
-  char open;
-  char close;
-};
-
-LabelBrackets BracketsOf(LabelFamily family) {
-  switch (family) {
-    case LabelFamily::Do: return {'{', '}'};
-    case LabelFamily::If: return {'(', ')'};
-    case LabelFamily::Begin: return {'<', '>'};
-    case LabelFamily::Select: return {'[', ']'};
-    case LabelFamily::None: break;
-  }
-  return {0, 0};
-}
-
-bool IsOldLabel(const std::string& comment, const std::string& mark, LabelFamily family) {
-  if (family == LabelFamily::None) return false;
-  const LabelBrackets brackets = BracketsOf(family);
+// A comment in the brackets of the family's block labels: an old label.
+bool IsOldLabel(const std::string& comment, const std::string& mark, BlockLabelKind family) {
+  const BlockLabelBrackets brackets = BracketsOf(family);
   return comment.starts_with(mark + brackets.open) && comment.find(brackets.close) != std::string::npos;
 }
 
@@ -199,14 +152,18 @@ CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& st
   const bool undocument = context_.settings.UndocumentOption;
   const bool holds_exit_do = Contains(UpperCase(code), "EXIT DO");
   // The EXIT DO label is made anew on every pass, whatever the class.
-  if (holds_exit_do && comment.starts_with(texts.CommentMark + "{") && Contains(comment, "}")) {
-    return CommentFate::Drop;
+  if (holds_exit_do && IsOldLabel(comment, texts.CommentMark, LabelKindDo)) return CommentFate::Drop;
+  // The block statements' trailing comments move below them, by the family
+  // of block labels they carry (an old label of the family is dropped
+  // instead, since the statement gets a new one).
+  std::optional<BlockLabelKind> family;
+  if (const std::optional<LabelledClass> labelled = LabelledClassOf(statement.StatementClass)) {
+    family = labelled->kind;
   }
-  LabelFamily family = FamilyOf(statement.StatementClass);
   // Any other statement holding EXIT DO gets the EXIT DO label, and its
   // comment makes room for it as on an EXIT DO of its own.
-  if (family == LabelFamily::None && holds_exit_do && !undocument) family = LabelFamily::Do;
-  if (family == LabelFamily::None) {
+  if (!family && holds_exit_do && !undocument) family = LabelKindDo;
+  if (!family) {
     // The undocument option takes trailing comments off; otherwise (a
     // procedure header or end) the comment is the user's and stays.
     return undocument ? CommentFate::Drop : CommentFate::Stay;
@@ -214,8 +171,8 @@ CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& st
   // A SELECT or CASE written on one line with its statements: the comment
   // belongs to the whole line. Such a statement gets no label, so a comment
   // in label brackets on it is the user's, not an old label.
-  if (family == LabelFamily::Select && Contains(statement.StatementText, ":")) return CommentFate::Stay;
-  if (IsOldLabel(comment, texts.CommentMark, family)) return CommentFate::Drop;
+  if (*family == LabelKindSelect && Contains(statement.StatementText, ":")) return CommentFate::Stay;
+  if (IsOldLabel(comment, texts.CommentMark, *family)) return CommentFate::Drop;
   if (MustStayOnStatement(comment, texts)) return CommentFate::Stay;
   return CommentFate::Move;
 }

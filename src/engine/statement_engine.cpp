@@ -17,32 +17,12 @@ namespace {
 // A block label goes only on a line shorter than this.
 constexpr std::size_t kLabelLineLimit = 70;
 
-// The block statements whose trailing comment makes room for their label.
+// The block statements whose trailing comment makes room for their label,
+// and the procedure ends: their comment is handled, the line written flush
+// left.
 bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
-  switch (statement_class) {
-    case ClassDo:
-    case ClassLoop:
-    case ClassExitDo:
-    case ClassBlockIf:
-    case ClassEndIf:
-    case ClassElse:
-    case ClassElseIf:
-    case ClassBegin:
-    case ClassEndBegin:
-    case ClassWhile:
-    case ClassWend:
-    case ClassSelect:
-    case ClassEndSelect:
-    case ClassCase:
-    case ClassCaseElse:
-    // Procedure ends: the comment is handled, the line written flush left.
-    case ClassEndSub:
-    case ClassEndFunction:
-    case ClassEndDef:
-      return true;
-    default:
-      return false;
-  }
+  return LabelledClassOf(statement_class).has_value() || statement_class == ClassEndSub ||
+         statement_class == ClassEndFunction || statement_class == ClassEndDef;
 }
 
 bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/basic_text.h"
+#include "engine/block_label_families.h"
 #include "engine/engine_harness.h"
 #include "engine/long_statement_split.h"
 #include "engine/procedure_name.h"
@@ -38,8 +40,9 @@ class ProcedureSeams : public NoEngineSeams {
     std::string& text = statement.StatementText;
     const std::size_t start = FindCommentStart(text);
     if (start == std::string::npos || start + 1 >= text.size() || text[start] != '\'') return;
-    const std::size_t kind = std::string_view("{(<[").find(text[start + 1]);
-    if (kind == std::string_view::npos || text.find("})>]"[kind], start) == std::string::npos) return;
+    const auto family = std::find_if(kBlockLabelBrackets.begin(), kBlockLabelBrackets.end(),
+                                     [&](const BlockLabelBrackets& b) { return b.open == text[start + 1]; });
+    if (family == kBlockLabelBrackets.end() || text.find(family->close, start) == std::string::npos) return;
     text = TrimRight(text.substr(0, start));
   }
 };
