@@ -1,7 +1,7 @@
 #include "docs/comment_notes.h"
-#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
+#include "common/screen_colours.h"
 #include "docs/comment_held_lines.h"
 #include "docs/comment_lines.h"
 #include "docs/listing_echo.h"
@@ -223,7 +223,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   console.PrintLine(note);
   // The statement as it still stands: its code grey, its comment green.
   const std::size_t first_mark = statement_text.find(texts.CommentMark);
-  console.SetColor(kGrey, 0);
+  console.SetColor(kGrey, kBlack);
   console.Print(statement_text.substr(0, first_mark));
   console.SetForeground(kGreen);
   if (first_mark != std::string::npos) console.Print(statement_text.substr(first_mark));

@@ -1,7 +1,7 @@
 #include "engine/statement_engine.h"
-#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
+#include "common/screen_colours.h"
 #include "engine/echo_colours.h"
 #include "engine/heading_box.h"
 #include "engine/output_line.h"

@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "common/screen_colours.h"
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
 #include "engine/letter_case.h"
@@ -9,6 +10,8 @@
 #include "run/program.h"
 
 namespace qor {
+
+using namespace colour;
 
 void PassDriver::RunPass() {
   Program& p = program_;
@@ -148,7 +151,7 @@ void PassDriver::TakeLine() {
     if (!p.settings.EchoAllText && !p.settings.EchoRoutinesOnly) {
       if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
       if (static_cast<long long>(p.flags.LinesRead) % 100 == 0) {
-        p.console.SetColor(14, 0);
+        p.console.SetColor(kYellow, kBlack);
         p.echo_screen.ShowLinesRead(p.flags.LinesRead);
       }
     }
@@ -275,7 +278,7 @@ void PassDriver::ShowProcessingNotice() {
   Program& p = program_;
   RequestFlags& flags = p.flags;
   if (flags.ProcessingNoticeShown == 0) {
-    p.console.SetColor(14, 0);
+    p.console.SetColor(kYellow, kBlack);
     p.console.PrintLine(p.texts.TitleText);
     flags.ProcessingNoticeShown = 1;
     p.console.NewLine();
@@ -298,9 +301,9 @@ void PassDriver::ProcessStatement() {
       p.echo.EchoDelay = 1;
       p.echo_screen.ShowProgressBanner(p.pass.FileSpec);
       if (p.settings.EchoRoutinesOnly) {
-        p.console.SetColor(31, 0);
+        p.console.SetColor(kBlinkingWhite, kBlack);
         p.console.Print(Spaces(30) + "Displaying Routines Only");
-        p.console.SetColor(7, 0);
+        p.console.SetColor(kGrey, kBlack);
         p.console.PrintLine("(main module)");
       }
     }

@@ -2,12 +2,15 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
-#include "options/language_suffix.h"
+#include "common/screen_colours.h"
 #include "engine/binary_detection.h"
+#include "options/language_suffix.h"
 #include "options/option_check.h"
 #include "run/program.h"
 
 namespace qor {
+
+using namespace colour;
 
 namespace {
 bool IsSeparator(char c) { return c == ' ' || c == ','; }
@@ -47,7 +50,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
   } else {
     if (Contains(line, " \\")) {
       p.dialogs.Message("Change \"\\options\" to \"/options\" in Command Line", kMessageOk, "Opps!");
-      p.console.SetColor(7, 0);
+      p.console.SetColor(kGrey, kBlack);
       p.console.ClearScreen();
       throw EndProgram{kExitStopped};
     }
