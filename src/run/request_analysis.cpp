@@ -136,8 +136,8 @@ void RequestAnalysis::TakeInlineRequest() {
   p.pass.FileSpecCopy = file_name;
   p.pass.BaseFileSpec = file_name;
   if (!AnalyzeFileName(file_name)) p.dialogs.Message("Bad file name - " + file_name);
-  std::string recorded = ReadInlineCommand(file_name);
-  if (recorded == kNoInlineCommand) {
+  const InlineCommandRead recorded = ReadInlineCommand(file_name);
+  if (recorded.outcome == InlineCommandRead::Outcome::NoneRecorded) {
     // The listing has not been recorded yet (its first inline run): the
     // request is carried out as typed, and records itself.
     p.dialogs.Message(std::string(kNoInlineCommand) + " in " + file_name + p.texts.CrLf + p.texts.CrLf +
@@ -146,29 +146,29 @@ void RequestAnalysis::TakeInlineRequest() {
                       kMessageOk, "Inline Request");
     return;
   }
-  if (recorded.empty()) p.state.RequestFailed = true;
-  line = recorded;
+  if (recorded.outcome == InlineCommandRead::Outcome::Unreadable) p.state.RequestFailed = true;
+  line = recorded.request;
 }
 
-std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
+RequestAnalysis::InlineCommandRead RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
   Program& p = program_;
   const std::string& name = p.texts.ProgramName;
   switch (CheckInlineRequestFile(p.files, file_name)) {
     case InlineFileCheck::Binary:
       ReportBinaryInlineFile(file_name);
-      return "";
+      return {InlineCommandRead::Outcome::Unreadable, ""};
     case InlineFileCheck::NotFound:
       ReportInlineFileNotFound(file_name);
-      return "";
+      return {InlineCommandRead::Outcome::Unreadable, ""};
     case InlineFileCheck::Fine:
       break;
   }
   const int channel = p.files.FreeChannel();
   if (channel == 0 || p.files.OpenInput(channel, file_name) != 0) {
     ReportInlineFileNotFound(file_name);
-    return "";
+    return {InlineCommandRead::Outcome::Unreadable, ""};
   }
-  std::string result = kNoInlineCommand;
+  InlineCommandRead result;
   bool failed = false;
   while (!p.files.AtEnd(channel)) {
     std::string text;
@@ -185,7 +185,7 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
       if (dash == 0) {
         failed = true;
       } else {
-        result = Mid(text, start, dash - start + 1);
+        result = {InlineCommandRead::Outcome::Found, Mid(text, start, dash - start + 1)};
       }
       break;
     }
@@ -196,7 +196,7 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
   p.files.Close(channel);
   if (failed) {
     ReportInlineFileNotFound(file_name);
-    return "";
+    return {InlineCommandRead::Outcome::Unreadable, ""};
   }
   return result;
 }
