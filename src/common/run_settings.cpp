@@ -18,7 +18,7 @@ void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
   settings.CloseBraceOption = kFalse;
   settings.StripPageBreaks = true;
   settings.PaginationOn = 0;
-  settings.IndentStyle = 0;
+  settings.IndentStyle = StyleTenvik;
   flags = RequestFlags{};
 }
 

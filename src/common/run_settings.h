@@ -7,6 +7,17 @@
 
 namespace qor {
 
+// The indentation styles, by their index in the style list "PSHBF" of the
+// main form.
+enum class IndentStyleCode : int {
+  StyleTenvik = 0,
+  StyleClassic = 1,
+  StyleVarnholt = 2,  // laid out as Tenvik
+  StyleBrief = 3,     // laid out as Tenvik
+  StyleAsFound = 4,
+};
+using enum IndentStyleCode;
+
 struct RunSettings {
   bool DocumentOption = false;         // D
   bool UndocumentOption = false;       // U
@@ -26,7 +37,7 @@ struct RunSettings {
   int StatementsPerPage = 0;           // kept
   int PageOverflowLimit = 0;           // kept
   int IndentColumns = 1;               // kept
-  int IndentStyle = 0;                 // 0 P, 1 S, 2 H, 3 B, 4 F
+  IndentStyleCode IndentStyle = StyleTenvik;
   std::string OptionString;            // kept; upper case, begins with "/"
 };
 

@@ -14,15 +14,6 @@ namespace qor {
 // In front of a line that continues the one before (after " _").
 inline constexpr std::string_view kContinuationPrefix = "  ";
 
-// The indentation styles, by their index in the style list "PSHBF".
-enum IndentStyleCode : int {
-  StyleTenvik = 0,
-  StyleClassic = 1,
-  StyleVarnholt = 2,  // laid out as Tenvik
-  StyleBrief = 3,     // laid out as Tenvik
-  StyleAsFound = 4,
-};
-
 struct OutputLineLayout {
   StatementClassCode statement_class = ClassNeutral;
   bool align_with_opener = false;
@@ -31,7 +22,7 @@ struct OutputLineLayout {
   // the last piece of a split statement.
   bool class_steps = true;
   int indent_columns = 1;
-  int indent_style = StyleTenvik;
+  IndentStyleCode indent_style = StyleTenvik;
   int leading_spaces = 0;  // of the source line (As Found)
 };
 

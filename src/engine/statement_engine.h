@@ -6,7 +6,7 @@
 //   - Once per pass, before the first line is read: `StartPass` with the
 //     source's name (the engine values of a new pass).
 //   - For every physical line read while the As Found style is chosen
-//     (`IndentStyle` 4): `MeasureLeadingSpaces` with the line as read.
+//     (`StyleAsFound`): `MeasureLeadingSpaces` with the line as read.
 //   - For every statement that survived the reading filters:
 //     `ProcessStatement` with `StatementText` as the driver left it: prepared
 //     (trimmed, leading tabs removed, emptied for a form feed), after the

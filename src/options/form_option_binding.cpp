@@ -33,7 +33,7 @@ void FormOptionBinding::BuildOptionString() {
     const char letter = SelectedLetter(group, form_);
     if (letter == 0) continue;
     s += letter;
-    if (group.selected == &FormControls::optstyle) settings_.IndentStyle = form_.optstyle;
+    if (group.selected == &FormControls::optstyle) settings_.IndentStyle = static_cast<IndentStyleCode>(form_.optstyle);
     if (group.selected == &FormControls::optscr) state_.MonitorLetter = std::string(1, letter);
   }
   for (const OtherOptionSign& other : kOtherOptionSigns) {

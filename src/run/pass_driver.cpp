@@ -145,7 +145,7 @@ void PassDriver::TakeLine() {
       p.handlers.OpenHandler(error);
     }
     std::string& line = pass.SourceLine;
-    if (p.settings.IndentStyle == 4) p.engine.MeasureLeadingSpaces(line);
+    if (p.settings.IndentStyle == StyleAsFound) p.engine.MeasureLeadingSpaces(line);
     p.flags.LinesRead += 1;
     if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
     if (!p.settings.EchoAllText && !p.settings.EchoRoutinesOnly) {

@@ -41,12 +41,12 @@ TEST_F(FormOptionBindingTest, BuildsTheSavedDefaultsExample) {
   form.optpag = 0;  // None
   echo.EchoDelay = 5;
   state.MonitorLetter = "V";
-  settings.IndentStyle = 3;
+  settings.IndentStyle = StyleBrief;
 
   EXPECT_EQ(Build(), "/DLAPCZ");
   EXPECT_EQ(echo.EchoDelay, 10000);
   EXPECT_EQ(state.MonitorLetter, "C");
-  EXPECT_EQ(settings.IndentStyle, 0);
+  EXPECT_EQ(settings.IndentStyle, StyleTenvik);
   EXPECT_TRUE(presenter.shown.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(FormOptionBindingTest, BuildSetsStyleAndMonitorFromTheirButtons) {
   form.optstyle = 4;
   form.optscr = 1;
   Build();
-  EXPECT_EQ(settings.IndentStyle, 4);
+  EXPECT_EQ(settings.IndentStyle, StyleAsFound);
   EXPECT_EQ(state.MonitorLetter, "E");
 }
 
@@ -95,7 +95,7 @@ TEST_F(FormOptionBindingTest, BuildDoesNothingWhileTheRebuildIsLocked) {
   echo.EchoDelay = 5;
   EXPECT_EQ(Build(), "/OLD");
   EXPECT_EQ(echo.EchoDelay, 5);
-  EXPECT_EQ(settings.IndentStyle, 0);
+  EXPECT_EQ(settings.IndentStyle, StyleTenvik);
   EXPECT_EQ(state.MonitorLetter, "");
 }
 

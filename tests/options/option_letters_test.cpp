@@ -20,7 +20,7 @@ std::string Describe(const RunSettings& s) {
       << " StripPageBreaks=" << s.StripPageBreaks << " PaginationOn=" << s.PaginationOn
       << " PageLength=" << s.PageLength << " StatementsPerPage=" << s.StatementsPerPage
       << " PageOverflowLimit=" << s.PageOverflowLimit << " IndentColumns=" << s.IndentColumns
-      << " IndentStyle=" << s.IndentStyle << " OptionString=" << s.OptionString;
+      << " IndentStyle=" << static_cast<int>(s.IndentStyle) << " OptionString=" << s.OptionString;
   return out.str();
 }
 

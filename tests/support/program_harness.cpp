@@ -65,7 +65,7 @@ int ProgramHarness::Run(const std::string& command_tail) {
   ToolkitDialogs dialogs(console_);
   Program program(console_, files, dialogs, command_tail);
   program.on_request_start = [style = indent_style_, include = include_listing_](Program& p) {
-    p.settings.IndentStyle = style;
+    p.settings.IndentStyle = static_cast<IndentStyleCode>(style);
     if (include) p.settings.IncludeListingOption = kTrue;
   };
   return program.Run();
