@@ -221,7 +221,7 @@ std::vector<PropertyCase> CorpusCases() {
 
 std::vector<PropertyCase> LoadListingCaseSources() {
   std::vector<PropertyCase> cases;
-  for (const testing::ListingCase& listing_case : testing::LoadListingCases("case.txt")) {
+  for (const testing::ListingCase& listing_case : testing::LoadListingCases()) {
     PropertyCase c;
     c.name = "case_" + listing_case.name;
     c.request = listing_case.request;
