@@ -17,4 +17,11 @@ done > "$work/GEN.BAS"
 cd "$work"
 hyperfine --warmup 1 --prepare "cp GEN.BAS RUN.BAS" \
   "$root/build/release/qorbasic RUN.BAS 2 /ZN </dev/null 2>/dev/null" \
-  "$root/build/release/qorbasic RUN.BAS 2 /D6N </dev/null 2>/dev/null"
+  "$root/build/release/qorbasic RUN.BAS 2 /D6N </dev/null 2>/dev/null" \
+  "$root/build/release/qorbasic --stdout RUN.BAS 2 /ZN >/dev/null 2>/dev/null"
+# --check over many listings at once, one a core, against one at a time.
+mkdir -p tree
+for ((i = 1; i <= 32; i++)); do head -c 200000 GEN.BAS > "tree/F$i.BAS"; done
+hyperfine --warmup 1 \
+  "$root/build/release/qorbasic --check --request='2 /ZN' tree >/dev/null 2>/dev/null || true" \
+  "for f in tree/*.BAS; do $root/build/release/qorbasic --check --request='2 /ZN' \$f >/dev/null 2>/dev/null || true; done"

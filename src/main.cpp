@@ -9,33 +9,18 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/control_flow.h"
 #include "platform/curses_console.h"
 #include "platform/dos_files.h"
 #include "platform/virtual_console.h"
+#include "run/command_line.h"
 #include "run/program.h"
+#include "run/unix_modes.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: qorbasic [filespec [indentation] [/options]]\n"
-    "\n"
-    "Re-indents the block statements of a BASIC listing, checks their nesting\n"
-    "and, on request, documents the listing. The source becomes a .BAK backup\n"
-    "and the formatted listing takes its name.\n"
-    "\n"
-    "  filespec     the listing (.BAS is added when the name has no dot), or a\n"
-    "               .BAT file of requests, one per line\n"
-    "  indentation  0 to 4 columns per nesting level (default 1)\n"
-    "  /options     letters of /ABCDEFHILMNOPRSTUVXZ126789:*${}, e.g. /D\n"
-    "\n"
-    "Example: qorbasic X.BAS 2 /D\n"
-    "Without a terminal the program runs headless: keys are read from standard\n"
-    "input and every message box is written to standard error.\n"
-    "Exit status: 0 all requests carried out, 1 a request failed, 2 ended by an\n"
-    "error or a bad option, 3 the terminal or the arguments cannot be used.\n";
 
 // Looks like an option word ("/D", "/O") rather than a path ("/tmp/x.bas").
 bool IsOptionWord(const std::string& word) {
@@ -47,11 +32,11 @@ bool IsOptionWord(const std::string& word) {
 // blanks, with "/" in the file name turned into "\" so that "/" keeps its
 // meaning as the option mark. The file name is the first argument up to its
 // first blank or comma (an argument may hold the whole request).
-std::string CommandTail(int argc, char** argv) {
+std::string CommandTail(const std::vector<std::string>& words) {
   std::string tail;
-  for (int i = 1; i < argc; ++i) {
+  for (const std::string& word : words) {
     if (!tail.empty()) tail += ' ';
-    tail += argv[i];
+    tail += word;
   }
   std::string first_word = tail.substr(0, tail.find_first_of(" ,"));
   if (!IsOptionWord(first_word)) {
@@ -68,29 +53,53 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return std::filesystem::absolute(argv0, error);
 }
 
-int RunOn(qor::Console& console, int argc, char** argv) {
+// Runs the program; `closing_line` says what it did, for the normal screen.
+int RunOn(qor::Console& console, const qor::CommandLine& command, const char* argv0, std::string& closing_line) {
   std::error_code error;
   std::filesystem::path here = std::filesystem::current_path(error);
-  qor::DosFiles files(here, qor::LocateHelpDirectory(ExecutablePath(argv[0])));
+  qor::DosFiles files(here, qor::LocateHelpDirectory(ExecutablePath(argv0)));
   qor::ToolkitDialogs dialogs(console);
-  qor::Program program(console, files, dialogs, CommandTail(argc, argv));
-  return program.Run();
+  std::vector<std::string> words = command.words;
+  if (command.request) words.push_back(*command.request);
+  qor::Program program(console, files, dialogs, CommandTail(words));
+  if (command.style) {
+    const int style = *command.style;
+    program.on_request_start = [style](qor::Program& p) { p.settings.IndentStyle = static_cast<qor::IndentStyleCode>(style); };
+  }
+  if (!console.Interactive()) qor::ReportDiagnosticsTo(program, std::cerr);
+  const int status = program.Run();
+  closing_line = program.summary.ClosingLine(status == qor::kExitStopped);
+  return status;
+}
+
+int RunUnixMode(const qor::CommandLine& command, const char* argv0) {
+  qor::ModeEnvironment environment;
+  std::error_code error;
+  environment.working_directory = std::filesystem::current_path(error);
+  environment.help_directory = qor::LocateHelpDirectory(ExecutablePath(argv0));
+  if (command.mode == qor::CommandMode::Stdout) {
+    return qor::RunStdoutMode(command, environment, STDIN_FILENO, std::cout, std::cerr);
+  }
+  return qor::RunCheckMode(command, environment, std::cout, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2) {
-    std::string only = argv[1];
-    if (only == "--help" || only == "-h") {
-      std::cout << kUsage;
-      return qor::kExitOk;
-    }
-    if (only == "--version") {
-      std::cout << "QORBASIC Version 1.78\n";
-      return qor::kExitOk;
-    }
+  const qor::CommandLine command = qor::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!command.error.empty()) {
+    std::cerr << "qorbasic: " << command.error << "\nTry 'qorbasic --help' for more information.\n";
+    return qor::kExitUsage;
   }
+  if (command.help) {
+    std::cout << qor::UsageText();
+    return qor::kExitOk;
+  }
+  if (command.version) {
+    std::cout << "QORBASIC Version 1.78\n";
+    return qor::kExitOk;
+  }
+  if (command.mode != qor::CommandMode::InPlace) return RunUnixMode(command, argv[0]);
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     std::string problem;
     std::unique_ptr<qor::CursesConsole> console = qor::CursesConsole::Open(problem);
@@ -98,11 +107,16 @@ int main(int argc, char** argv) {
       std::cerr << "qorbasic: " << problem << "\n";
       return qor::kExitUsage;
     }
-    return RunOn(*console, argc, argv);
+    std::string closing_line;
+    const int status = RunOn(*console, command, argv[0], closing_line);
+    console.reset();  // the full screen closes
+    std::cout << "qorbasic: " << closing_line << std::endl;
+    return status;
   }
   qor::VirtualConsole console;
   console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO));
   console.UseRealDateTime(true);
   console.SetEchoDialogsToStderr(true);
-  return RunOn(console, argc, argv);
+  std::string closing_line;
+  return RunOn(console, command, argv[0], closing_line);
 }

@@ -4,8 +4,13 @@
 
 namespace qor {
 
+int WorkFileSink::WriteLine(std::string_view line) {
+  ++count_;
+  return files_.WriteLine(kWorkChannel, line);
+}
+
 void ListingWriter::Append(std::string_view line) {
-  int error = files_.WriteLine(kWorkChannel, line);
+  int error = sink_->WriteLine(line);
   if (error != 0 && write_error_ == 0) write_error_ = error;
   last_line_.assign(line);
 }

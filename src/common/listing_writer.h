@@ -1,15 +1,17 @@
 #pragma once
 // The one writer of listing lines. Every line of the formatted listing goes
 // through `WriteOutputLine`, which in order: applies the drop filter, appends
-// the line to the work file (channel #2), counts it on the page, switches the
-// screen to yellow for a documentation line (one that ends with "~"), and
-// echoes it when the listing is echoed.
+// the line to the listing's sink (the work file, channel #2, unless another
+// sink was given), counts it on the page, switches the screen to yellow for
+// a documentation line (one that ends with "~"), and echoes it when the
+// listing is echoed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/line_sink.h"
 #include "common/run_settings.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
@@ -54,15 +56,42 @@ class EchoSink {
   }
 };
 
-class ListingWriter {
+// The work file of a run: the lines go to channel #2, which the pass opens.
+class WorkFileSink : public LineSink {
  public:
   static constexpr int kWorkChannel = 2;
 
+  explicit WorkFileSink(DosFiles& files) : files_(files) {}
+  int WriteLine(std::string_view line) override;
+  void Restart() override { count_ = 0; }
+  std::size_t LineCount() const override { return count_; }
+
+ private:
+  DosFiles& files_;
+  std::size_t count_ = 0;
+};
+
+class ListingWriter {
+ public:
+  static constexpr int kWorkChannel = WorkFileSink::kWorkChannel;
+
   ListingWriter(DosFiles& files, Console& console, const RunSettings& settings, RequestFlags& flags)
-      : files_(files), console_(console), settings_(settings), flags_(flags) {}
+      : work_file_(files), console_(console), settings_(settings), flags_(flags) {}
 
   void SetDropFilter(DropFilter* filter) { drop_ = filter; }
   void SetEchoSink(EchoSink* echo) { echo_ = echo; }
+  // Sends the listing to `sink` instead of the work file (nullptr: the work
+  // file again).
+  void SetLineSink(LineSink* sink) { sink_ = sink != nullptr ? sink : &work_file_; }
+  bool WritesWorkFile() const { return sink_ == &work_file_; }
+  // A new listing begins: the sink starts again and a failed write of the
+  // listing before is forgotten.
+  void RestartListing() {
+    sink_->Restart();
+    write_error_ = 0;
+  }
+  // Lines of the listing so far.
+  std::size_t LineCount() const { return sink_->LineCount(); }
 
   void WriteOutputLine(std::string_view line);
   // The same for a statement line with its echo colours.
@@ -75,14 +104,14 @@ class ListingWriter {
   // The first failed write of this pass (a DOS error number), 0 when none;
   // a listing with a failed write is never committed.
   int WriteError() const { return write_error_; }
-  void ClearWriteError() { write_error_ = 0; }
   // The last line written, as it went to the file.
   const std::string& LastLine() const { return last_line_; }
 
  private:
   void Append(std::string_view line);
 
-  DosFiles& files_;
+  WorkFileSink work_file_;
+  LineSink* sink_ = &work_file_;
   Console& console_;
   const RunSettings& settings_;
   RequestFlags& flags_;

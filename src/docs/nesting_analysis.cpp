@@ -43,7 +43,14 @@ void NestingAnalysis::Check(StatementClassCode statement_class, const std::strin
 void NestingAnalysis::WriteReport(const std::string& expected, const std::string& statement) {
   const auto lines = NestingReportLines(context_.pass.PageNumberText, expected, statement, block_stack_);
   for (const std::string& line : lines) context_.writer.WriteOutputLine(line);
+  std::string found = Trim(statement);
+  Tell("nesting error", expected.empty() ? "Unexpected " + found : "Expected " + expected + ", found " + found);
   SignalMismatch(lines[1]);
+}
+
+void NestingAnalysis::Tell(const char* kind, std::string message) const {
+  if (!diagnostics_) return;
+  diagnostics_(Diagnostic{static_cast<long long>(context_.flags.LinesRead), kind, std::move(message)});
 }
 
 void NestingAnalysis::SignalMismatch(const std::string& report_line) {
@@ -82,6 +89,8 @@ void NestingAnalysis::ConstraintWarning(const std::string& text) {
   const std::string separate = slash == std::string::npos ? text : text.substr(slash);
   context_.writer.WriteOutputLine(warning);
   context_.writer.WriteOutputLine(mark + "<>:Place " + separate + " on separate line to remove warning.~");
+  const std::string keyword = separate.starts_with('/') ? separate.substr(1) : separate;
+  Tell("warning", "Possible " + text + " constraint error; place " + keyword + " on a separate line");
   Console& console = context_.console;
   console.Bell();
   if (ListingEchoed(context_)) {

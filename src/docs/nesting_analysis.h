@@ -11,6 +11,7 @@
 // entries off), so a block left open in one file is still open in the next.
 #include <string>
 
+#include "docs/diagnostic.h"
 #include "docs/docs_context.h"
 #include "engine/statement_class.h"
 
@@ -36,6 +37,9 @@ class NestingAnalysis {
   // "FOR/NEXT" or "CASE/EXIT DO": two warning lines above the statement.
   void ConstraintWarning(const std::string& text);
 
+  // Also tells `sink` of every report and warning written into the listing.
+  void SetDiagnosticSink(DiagnosticSink sink) { diagnostics_ = std::move(sink); }
+
   // Entries of three digits, the top last.
   const std::string& BlockStack() const { return block_stack_; }
   bool NestingTerminated() const { return nesting_terminated_; }
@@ -45,7 +49,10 @@ class NestingAnalysis {
   void WriteReport(const std::string& expected, const std::string& statement);
   void SignalMismatch(const std::string& report_line);
 
+  void Tell(const char* kind, std::string message) const;
+
   DocsContext& context_;
+  DiagnosticSink diagnostics_;
   std::string block_stack_;
   bool nesting_terminated_ = false;
 };

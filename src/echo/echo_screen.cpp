@@ -11,6 +11,8 @@ using namespace colour;
 
 namespace {
 constexpr unsigned char kDoubleLine = 205;
+constexpr long long kEchoWaitMs = 3;
+constexpr long long kEchoDelayPerWait = 2000;
 
 // Pads without taking leading blanks off.
 std::string PadRight(std::string text) {
@@ -83,10 +85,13 @@ void EchoScreen::Faster() {
 void EchoScreen::EchoPause() {
   echo_.AbortRequested = false;
   echo_.PauseRequested = false;
-  // The delay was a count of keyboard polls; here it is one wait for a key,
-  // about a hundredth of a millisecond per count, so the default of 10000
-  // shows some ten statements a second and 1 does not wait at all.
-  int timeout_ms = static_cast<int>(echo_.EchoDelay / 100);
+  // The delay was a count of keyboard polls; here it is one wait for a key
+  // of 3 ms for every 2000 counts. The default of 10000 waits 15 ms, some
+  // sixty statements a second: a reader can still follow the blocks going
+  // by, and a listing of a thousand lines passes in about fifteen seconds.
+  // Each "+" halves the wait; from 666 down the listing goes as fast as the
+  // terminal takes it.
+  int timeout_ms = static_cast<int>(echo_.EchoDelay * kEchoWaitMs / kEchoDelayPerWait);
   std::optional<Key> key = console_.ReadKey(timeout_ms);
   if (!key) return;
   if (key->IsChar('-')) {

@@ -69,6 +69,10 @@ class Console {
   // written in the bottom-right corner does not scroll.
   void Locate(int row, int column);
   int CursorRow() const { return cursor_row_; }
+  // The cursor is shown only where the user types (a text field); hidden
+  // on every other screen.
+  void SetCursorVisible(bool visible) { cursor_visible_ = visible; }
+  bool CursorVisible() const { return cursor_visible_; }
   int CursorColumn() const { return cursor_column_; }
   // Writes at the cursor in the current colours, wrapping at column 80 and
   // scrolling the text window when the cursor passes its last row.
@@ -153,6 +157,7 @@ class Console {
   int window_bottom_ = 25;
   // The cursor sits on column 80 after writing there; the next byte wraps.
   bool wrap_pending_ = false;
+  bool cursor_visible_ = false;
 };
 
 // Builds a DOS attribute byte from the BASIC colour numbers.

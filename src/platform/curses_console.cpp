@@ -4,6 +4,8 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +15,8 @@
 #include <ctime>
 
 #include "platform/cp437.h"
+#include "platform/narrow_glyphs.h"
+#include "platform/terminal_keys.h"
 
 namespace qor {
 namespace {
@@ -21,6 +25,8 @@ constexpr int kMinimumRows = 25;
 // Long enough for an Alt-letter's ESC prefix to join its letter, short
 // enough that Esc on its own feels immediate.
 constexpr int kEscapeDelayMs = 25;
+// Within a bracketed paste the bytes may come in bursts.
+constexpr int kPasteGapMs = 200;
 
 // DOS colour numbers 0-7 in curses terms (DOS 6, brown, is dark yellow).
 constexpr std::array<short, 8> kCursesColor = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -76,6 +82,42 @@ std::optional<Key> KeyForCharacter(wint_t ch) {
   return std::nullopt;  // a character DOS cannot show
 }
 
+// The terminal's own line-drawing character for a shape (curses falls back
+// to ASCII where the terminal has none).
+chtype LineArtChar(LineArt art) {
+  switch (art) {
+    case LineArt::HLine: return ACS_HLINE;
+    case LineArt::VLine: return ACS_VLINE;
+    case LineArt::ULCorner: return ACS_ULCORNER;
+    case LineArt::URCorner: return ACS_URCORNER;
+    case LineArt::LLCorner: return ACS_LLCORNER;
+    case LineArt::LRCorner: return ACS_LRCORNER;
+    case LineArt::LTee: return ACS_LTEE;
+    case LineArt::RTee: return ACS_RTEE;
+    case LineArt::TTee: return ACS_TTEE;
+    case LineArt::BTee: return ACS_BTEE;
+    case LineArt::Plus: return ACS_PLUS;
+    case LineArt::Block: return ACS_BLOCK;
+    case LineArt::Board: return ACS_CKBOARD;
+    case LineArt::Bullet: return ACS_BULLET;
+    case LineArt::UArrow: return ACS_UARROW;
+    case LineArt::DArrow: return ACS_DARROW;
+    case LineArt::LArrow: return ACS_LARROW;
+    case LineArt::RArrow: return ACS_RARROW;
+    case LineArt::Diamond: return ACS_DIAMOND;
+    case LineArt::Degree: return ACS_DEGREE;
+    case LineArt::PlusMinus: return ACS_PLMINUS;
+    case LineArt::None: break;
+  }
+  return 0;
+}
+
+// TRUE when the terminal description can place the cursor anywhere.
+bool CanAddressCursor() {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+}
+
 bool IsAltable(wint_t ch) {
   return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9');
 }
@@ -91,11 +133,17 @@ struct CursesConsole::Impl {
   std::array<short, 256> pair_of = {};
   short next_pair = 1;
   bool grid_shown = false;
+  // The locale shows Unicode; otherwise DOS glyphs are drawn narrow.
+  bool unicode = true;
+  int cursor_shown = -1;
 
   ~Impl() {
     if (screen != nullptr) {
+      // Keys typed ahead belong to the program, not to the shell after it.
+      flushinp();
       endwin();
       delscreen(screen);
+      tcflush(STDIN_FILENO, TCIFLUSH);
     }
   }
 
@@ -141,6 +189,15 @@ std::unique_ptr<CursesConsole> CursesConsole::Open(std::string& error) {
     error = std::string("The terminal type \"") + (term != nullptr ? term : "") + "\" is not known.";
     return nullptr;
   }
+  if (!CanAddressCursor()) {
+    const char* term = std::getenv("TERM");
+    error = std::string("The terminal type \"") + (term != nullptr ? term : "") +
+            "\" cannot place the cursor, which the full screen needs. Use a terminal that can, or run "
+            "without the screen: qorbasic --stdout FILE, qorbasic --check PATH (see qorbasic --help).";
+    return nullptr;  // `impl` ends curses
+  }
+  const char* codeset = nl_langinfo(CODESET);
+  impl->unicode = codeset != nullptr && std::string_view(codeset) == "UTF-8";
   int lines = 0;
   int columns = 0;
   getmaxyx(stdscr, lines, columns);
@@ -163,7 +220,8 @@ std::unique_ptr<CursesConsole> CursesConsole::Open(std::string& error) {
     impl->colors = true;
     impl->sixteen_colors = COLORS >= 16;
   }
-  curs_set(1);
+  curs_set(0);
+  impl->cursor_shown = 0;
 
   std::unique_ptr<CursesConsole> console(new CursesConsole());
   console->impl_ = std::move(impl);
@@ -194,16 +252,28 @@ void CursesConsole::Present() {
   for (int row = 1; row <= Rows(); ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = CellAt(row, column);
-      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
       attr_t attrs = A_NORMAL;
       short pair = 0;
       impl_->Style(cell.attribute, attrs, pair);
+      if (!impl_->unicode) {
+        const NarrowGlyph narrow = NarrowGlyphFor(cell.ch);
+        const chtype art = LineArtChar(narrow.art);
+        const chtype shown = art != 0 ? art : static_cast<chtype>(static_cast<unsigned char>(narrow.ascii));
+        mvaddch(row - 1, column - 1, shown | attrs | COLOR_PAIR(pair));
+        continue;
+      }
+      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
       cchar_t drawn;
       setcchar(&drawn, glyph, attrs, pair, nullptr);
       mvadd_wch(row - 1, column - 1, &drawn);
     }
   }
   move(CursorRow() - 1, CursorColumn() - 1);
+  const int cursor = CursorVisible() ? 1 : 0;
+  if (cursor != impl_->cursor_shown) {
+    curs_set(cursor);
+    impl_->cursor_shown = cursor;
+  }
   refresh();
 }
 
@@ -252,6 +322,27 @@ std::optional<Key> CursesConsole::ReadKey(std::optional<int> timeout_ms) {
       wtimeout(stdscr, kEscapeDelayMs);
       wint_t next = 0;
       const int more = wget_wch(stdscr, &next);
+      if (more == OK && (next == L'[' || next == L'O')) {
+        // A sequence curses did not decode: read it whole.
+        const auto byte = [](bool in_paste) {
+          wtimeout(stdscr, in_paste ? kPasteGapMs : kEscapeDelayMs);
+          wint_t got = 0;
+          return wget_wch(stdscr, &got) == OK ? static_cast<int>(got) : -1;
+        };
+        wtimeout(stdscr, kEscapeDelayMs);
+        wint_t peek = 0;
+        const int follows = wget_wch(stdscr, &peek);
+        // Nothing more came: Alt-O, or Esc and a typed "[".
+        if (follows != OK) {
+          if (follows == KEY_CODE_YES) ungetch(static_cast<int>(peek));
+          if (next == L'O') return Key::AltOf('O');
+          unget_wch(static_cast<wchar_t>(next));
+          return Key::Of(KeyKind::Escape);
+        }
+        unget_wch(static_cast<wchar_t>(peek));
+        if (const auto key = ReadEscapeSequence(static_cast<char>(next), byte)) return key;
+        continue;
+      }
       if (more == OK && IsAltable(next)) {
         const auto letter = static_cast<unsigned char>(next >= L'a' && next <= L'z' ? next - L'a' + L'A' : next);
         return Key::AltOf(letter);

@@ -2,10 +2,12 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -170,18 +172,52 @@ int OpenHostFile(const fs::path& path, Mode mode, int& fd) {
   return fd < 0 ? LastError() : dos_error::kNone;
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+  });
+}
+
+// An unnamed file in memory holding `bytes`, read from its start.
+int OpenMemoryFile(const std::string& bytes, int& fd) {
+  fd = ::memfd_create("qorbasic-input", MFD_CLOEXEC);
+  if (fd < 0) return LastError();
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      const int error = LastError();
+      ::close(fd);
+      fd = -1;
+      return error;
+    }
+    done += static_cast<std::size_t>(count);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  return dos_error::kNone;
+}
+
 }  // namespace
+
+void DosFiles::ServeInput(std::string dos_name, std::string bytes) {
+  served_input_.emplace(std::move(dos_name), std::move(bytes));
+}
 
 int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode, LineEnd line_end) {
   if (channel < 1 || channel > kMaxChannel) return dos_error::kBadFileNameOrNumber;
   if (IsOpen(channel)) return dos_error::kFileAlreadyOpen;
-  fs::path host_path;
-  if (const int error = Resolve(dos_name, host_path)) return error;
-  // DOS refuses to write a file that is open on another channel; truncating
-  // it would destroy what that channel is reading.
-  if (mode != Mode::Input && OpenOnAChannel(host_path)) return dos_error::kFileAlreadyOpen;
   int fd = -1;
-  if (const int error = OpenHostFile(host_path, mode, fd)) return error;
+  if (mode == Mode::Input && served_input_ && SameLetters(served_input_->first, dos_name)) {
+    if (const int error = OpenMemoryFile(served_input_->second, fd)) return error;
+  } else {
+    fs::path host_path;
+    if (const int error = Resolve(dos_name, host_path)) return error;
+    // DOS refuses to write a file that is open on another channel;
+    // truncating it would destroy what that channel is reading.
+    if (mode != Mode::Input && OpenOnAChannel(host_path)) return dos_error::kFileAlreadyOpen;
+    if (const int error = OpenHostFile(host_path, mode, fd)) return error;
+  }
 
   auto opened = std::make_unique<Channel>();
   opened->mode = mode;

@@ -62,6 +62,10 @@ class DosFiles {
   // open gives 52.
   static constexpr int kMaxChannel = 15;
   int OpenInput(int channel, std::string_view dos_name);
+  // Every later input open of `dos_name` (in any letter case) reads
+  // `bytes` instead of a file: a text that came from a pipe can be read
+  // more than once, as a file can.
+  void ServeInput(std::string dos_name, std::string bytes);
   // Replaces an existing file. Lines are ended with `line_end`.
   int OpenOutput(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
   int OpenAppend(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
@@ -126,6 +130,7 @@ class DosFiles {
   std::filesystem::path working_directory_;
   std::filesystem::path help_directory_;
   std::map<int, std::unique_ptr<Channel>> channels_;
+  std::optional<std::pair<std::string, std::string>> served_input_;
 };
 
 // Finds the help directory without set-up: QORBASIC_HELP when set, the "QOR"

@@ -18,6 +18,7 @@ int CommandFiles::WriteOneLine(int channel, const std::string& name, const std::
 
 void CommandFiles::WriteRepeatBat(const std::string& tail) {
   Program& p = program_;
+  if (!p.WritesFiles()) return;
   constexpr int kChannel = 1;
   if (WriteOneLine(kChannel, "repeat.bat", p.texts.ProgramName + " " + tail) != 0) {
     p.dialogs.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
@@ -36,6 +37,7 @@ std::string CommandFiles::SameBatLine(const std::string& recorded_request) {
 
 void CommandFiles::WriteSameBat(const std::string& recorded_request) {
   Program& p = program_;
+  if (!p.WritesFiles()) return;
   const int channel = p.files.FreeChannel();
   if (channel == 0 || WriteOneLine(channel, "same.bat", SameBatLine(recorded_request)) != 0) {
     p.dialogs.Message("Cannot Create SAME.BAT", kMessageOk, "Opps!");

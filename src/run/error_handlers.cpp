@@ -45,6 +45,7 @@ void ErrorHandlers::FileAccessHandler(int error_number) {
   Program& p = program_;
   p.state.RequestFailed = true;
   std::string error_text = DescribeError(error_number, p.pass.OpenName);
+  p.summary.LeftUnchanged(p.pass.FileSpec, "it cannot be opened" + DescribeError(error_number, p.pass.OpenName));
   if (error_number == dos_error::kFileNotFound) {
     p.dialogs.Message(error_text, kMessageOk, "File Access Error ");
     int answer = p.dialogs.Message("Return to Main Menu", kMessageOkCancel, " DO YOU WANT TO CONTINUE ? ");

@@ -24,10 +24,11 @@ class Lifecycle {
   // Starts over from rebuilding the records, with an empty request.
   [[noreturn]] void ReInitialise();
 
- private:
   // The part of start-up a re-initialisation runs again: the records and
   // the fixed texts built anew.
   void RebuildRecords();
+
+ private:
   int ExitStatus() const;
 
   Program& program_;

@@ -32,6 +32,7 @@ void OutputCommit::CommitOutput() {
   }
   if (p.settings.IncludeListingOption != kFalse) {
     WriteIncludeListing();
+    p.summary.LeftUnchanged(p.pass.FileSpec, "include listing " + p.pass.CldName + " written");
     p.state.MessageText = "Include Listing Complete";
     p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
     p.echo_screen.ShowEchoScreen();
@@ -49,6 +50,7 @@ void OutputCommit::CompleteView() {
   p.console.PrintLine("View Complete");
   p.console.PrintLine("Press any key...");
   p.waits.WaitForKey();
+  p.summary.LeftUnchanged(p.pass.FileSpec, "viewed only");
   p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
   p.echo_screen.ShowEchoScreen();
 }
@@ -73,6 +75,7 @@ void OutputCommit::ReplaceSource() {
     p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
                              work_kept + crlf + "Previous version saved as " + pass.BackupName);
   }
+  p.summary.Formatted(listing, p.writer.LineCount(), NameAsOnDisk(pass.BackupName));
 }
 
 void OutputCommit::WriteIncludeListing() {
@@ -90,8 +93,9 @@ void OutputCommit::WriteIncludeListing() {
   }
 }
 
-std::string OutputCommit::SourceNameAsOnDisk() const {
-  const std::string& name = program_.pass.FileSpecCopy;
+std::string OutputCommit::SourceNameAsOnDisk() const { return NameAsOnDisk(program_.pass.FileSpecCopy); }
+
+std::string OutputCommit::NameAsOnDisk(const std::string& name) const {
   std::filesystem::path host;
   if (program_.files.Resolve(name, host) != 0 || !std::filesystem::exists(host)) return name;
   std::size_t directory_end = name.find_last_of("\\/:");

@@ -30,6 +30,9 @@ class OutputCommit {
   // The source's name as the formatted listing takes it: its directory as
   // requested, its own name spelled as on disk.
   std::string SourceNameAsOnDisk() const;
+  // A DOS name with its last part spelled as on disk (the name itself
+  // when there is no such file).
+  std::string NameAsOnDisk(const std::string& name) const;
   // TRUE when both names stand for the same existing file.
   bool SameFile(const std::string& a, const std::string& b) const;
 

@@ -19,13 +19,14 @@ void PassDriver::RunPass() {
   p.files.Close(kSourceChannel);
   p.files.Close(kWorkChannel);
   p.files.Close(kIncludeChannel);
-  p.writer.ClearWriteError();
+  listing_complete_ = false;
 
   pass.OpenName = Trim(pass.FileSpec);
   if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
     p.handlers.FileAccessHandler(error);
   }
   if (!ScanForBinary()) {
+    p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
     p.state.RequestLine.clear();
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
@@ -40,12 +41,15 @@ void PassDriver::RunPass() {
     p.handlers.OpenHandler(error);
   }
   // The listing keeps the line ends of its source.
-  LineEnd line_end = p.files.InputLineEnd(kSourceChannel);
+  line_end_ = p.files.InputLineEnd(kSourceChannel);
   pass.WorkFileName = pass.BaseFileSpec + ".@$@";
   pass.OpenName = Trim(pass.WorkFileName);
-  if (int error = p.files.OpenOutput(kWorkChannel, pass.OpenName, line_end); error != 0) {
-    p.handlers.OpenHandler(error);
+  if (p.writer.WritesWorkFile()) {
+    if (int error = p.files.OpenOutput(kWorkChannel, pass.OpenName, line_end_); error != 0) {
+      p.handlers.OpenHandler(error);
+    }
   }
+  p.writer.RestartListing();
 
   p.engine.StartPass(Trim(pass.FileSpec));
   p.notes.StartPass();
@@ -76,6 +80,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     pass.SkipOwnLine = false;
     TakeLine();
     if (pass.AbortPass) {
+      p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
       p.lifecycle.Finish();
     }
@@ -266,12 +271,13 @@ void PassDriver::CheckEmbeddedRequest() {
 
 void PassDriver::RestartOutput() {
   Program& p = program_;
-  p.files.Close(kWorkChannel);
-  if (int error = p.files.OpenOutput(kWorkChannel, p.pass.OpenName, p.files.InputLineEnd(kSourceChannel));
-      error != 0) {
-    p.handlers.OpenHandler(error);
+  if (p.writer.WritesWorkFile()) {
+    p.files.Close(kWorkChannel);
+    if (int error = p.files.OpenOutput(kWorkChannel, p.pass.OpenName, line_end_); error != 0) {
+      p.handlers.OpenHandler(error);
+    }
   }
-  p.writer.ClearWriteError();
+  p.writer.RestartListing();
 }
 
 void PassDriver::ShowProcessingNotice() {
@@ -315,9 +321,12 @@ void PassDriver::ProcessStatement() {
 void PassDriver::AbortByUser() {
   Program& p = program_;
   p.flags.ShowHelpAtEnd = false;
-  p.files.Close(kWorkChannel);
+  p.summary.LeftUnchanged(p.pass.FileSpec, "formatting aborted");
   p.files.Close(kSourceChannel);
-  p.files.Delete(p.pass.WorkFileName);
+  if (p.writer.WritesWorkFile()) {
+    p.files.Close(kWorkChannel);
+    p.files.Delete(p.pass.WorkFileName);
+  }
   p.state.RequestFailed = true;
   p.lifecycle.Finish();
 }
@@ -329,6 +338,11 @@ void PassDriver::EndOfPass() {
   p.engine.EndPass();
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
+  if (!p.writer.WritesWorkFile()) {
+    // A listing kept in memory is only looked at: nothing is committed.
+    listing_complete_ = true;
+    return;
+  }
   int close_error = p.files.Close(kWorkChannel);
   int write_error = p.writer.WriteError() != 0 ? p.writer.WriteError() : close_error;
   long long dot = FileNameDot(pass.FileSpecCopy);
@@ -340,6 +354,7 @@ void PassDriver::EndOfPass() {
                           "The File (" + pass.FileSpec + ") Remains Unchanged",
                       kMessageOk, "I/O Error");
     p.files.Delete(pass.WorkFileName);
+    p.summary.LeftUnchanged(pass.FileSpec, "the listing could not be written" + ErrorHandlers::DescribeError(write_error));
     p.state.RequestFailed = true;
     return;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/page_kind.h"
+#include "platform/dos_files.h"
 
 namespace qor {
 
@@ -29,6 +30,12 @@ class PassDriver {
   // The user confirmed Esc: the work file is deleted, the source left as it
   // was, and the program ends through Finish.
   [[noreturn]] void AbortByUser();
+
+  // The line ends of the listing: those of its source.
+  LineEnd ListingLineEnd() const { return line_end_; }
+  // TRUE once a pass whose listing is kept in memory has come to the end of
+  // its source.
+  bool ListingComplete() const { return listing_complete_; }
 
  private:
   enum class CycleResult { Continue, SourceExhausted };
@@ -57,6 +64,8 @@ class PassDriver {
 
   Program& program_;
   bool source_at_end_ = false;
+  LineEnd line_end_ = LineEnd::CrLf;
+  bool listing_complete_ = false;
 };
 
 }  // namespace qor

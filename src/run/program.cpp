@@ -42,6 +42,18 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
   writer.SetDropFilter(&drop_region);
 }
 
+bool Program::RunOneRequest(const std::string& request) {
+  try {
+    lifecycle.RebuildRecords();
+    state.RequestLine = UpperCase(request);
+    request_loop.RunFormRequest();
+  } catch (const NextRequestCycle&) {
+  } catch (const RestartFromStartUp&) {
+  } catch (const EndProgram&) {
+  }
+  return pass_driver.ListingComplete() && !state.RequestFailed;
+}
+
 int Program::Run() {
   try {
     lifecycle.StartUp();

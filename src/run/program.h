@@ -33,6 +33,7 @@
 #include "run/pass_driver.h"
 #include "run/request_analysis.h"
 #include "run/request_loop.h"
+#include "run/run_summary.h"
 
 namespace qor {
 
@@ -45,6 +46,19 @@ class Program {
 
   // Runs the program to its end and returns the exit status.
   int Run();
+
+  // Formats into `sink` and writes no file at all: no work file, no
+  // backup, no command files. For runs whose listing is only looked at.
+  void KeepListingInMemory(MemoryLineSink& sink) {
+    writer.SetLineSink(&sink);
+    writes_files_ = false;
+  }
+  bool WritesFiles() const { return writes_files_; }
+  // Carries out one request as the main form hands it over ("file
+  // indentation options"), without start-up's title screen and command
+  // file and without the exit question; TRUE when the pass came to the end
+  // of its source.
+  bool RunOneRequest(const std::string& request);
 
   // Called at the top of every request, after its settings were reset: the
   // place where what the main form owns (the indentation style, the
@@ -64,6 +78,7 @@ class Program {
   RequestState request;
   PassState pass;
   EchoState echo;
+  RunSummary summary;
 
   // Services.
   Dialogs dialogs;
@@ -96,6 +111,9 @@ class Program {
   PassDriver pass_driver;
   RequestLoop request_loop;
   Lifecycle lifecycle;
+
+ private:
+  bool writes_files_ = true;
 };
 
 }  // namespace qor

@@ -72,6 +72,15 @@ void RequestLoop::Cycle() {
   AskExitQuestion();
 }
 
+void RequestLoop::RunFormRequest() {
+  Program& p = program_;
+  ResetForRequest(p.settings, p.flags);
+  if (p.on_request_start) p.on_request_start(p);
+  p.analysis.AnalyzeFormRequest();
+  ApplyOptionLetters(p.settings);
+  p.pass_driver.RunPass();
+}
+
 void RequestLoop::FormStep() {
   Program& p = program_;
   p.state.FormCommand = 0;

@@ -11,6 +11,10 @@ class RequestLoop {
 
   // Runs cycles until the program ends or start-up is entered again.
   void Run();
+  // One request in the form's shape ("file indentation options", in
+  // `RequestLine`): analysed as the form's requests are, then formatted.
+  // No exit question follows.
+  void RunFormRequest();
   // The view-only mode that the pass set for this request ends with it.
   void ViewOnlyForThisRequest() { view_only_for_request_ = true; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/echo_colours.h"
 
 #include "platform/virtual_console.h"
@@ -37,6 +39,25 @@ TEST_F(EchoScreenTest, FasterReachesOneAfterThirteenPressesThenRingsTheBell) {
   screen.Faster();
   EXPECT_EQ(echo.EchoDelay, 1);
   EXPECT_EQ(console.BellCount(), 1);
+}
+
+// The pause after each statement, measured on the virtual clock (a wait
+// with no key advances it by the wait's length).
+TEST_F(EchoScreenTest, AtTheDefaultDelayAThousandStatementsPassWellUnderHalfAMinute) {
+  struct Case {
+    long long delay;
+    double at_least;
+    double at_most;
+  };
+  // 10000 is the default; each "+" halves the wait, each "-" doubles it.
+  for (const Case& c : std::vector<Case>{{10000, 8.0, 20.0}, {5000, 4.0, 10.0}, {20000, 16.0, 40.0}, {1, 0.0, 0.0}}) {
+    echo.EchoDelay = c.delay;
+    const double start = console.Seconds();
+    for (int statement = 0; statement < 1000; ++statement) screen.EchoPause();
+    const double seconds = console.Seconds() - start;
+    EXPECT_GE(seconds, c.at_least) << c.delay;
+    EXPECT_LE(seconds, c.at_most) << c.delay;
+  }
 }
 
 TEST_F(EchoScreenTest, SlowerDoublesSevenTimesThenHoldsAtTheBound) {

@@ -129,6 +129,9 @@ class Control {
   virtual void FocusChanged(bool) {}
   // The screen cell for the cursor while focused, if the control shows one.
   virtual std::optional<std::pair<int, int>> CaretCell() const { return std::nullopt; }
+  // TRUE for a control that takes typing: the cursor shows while it has
+  // the focus, and is hidden everywhere else.
+  virtual bool TakesTyping() const { return false; }
 
   // Asks the owning form to move the focus here.
   bool SetFocus();

@@ -112,6 +112,7 @@ int Form::RunModal(Console& console) {
   }
   console.RestoreScreen(covered);
   console.Locate(cursor_row, cursor_column);
+  console.SetCursorVisible(false);
   console_ = nullptr;
   return result_;
 }
@@ -244,6 +245,7 @@ void Form::Draw(Console& console) {
   if (focused_ != nullptr) {
     if (const auto caret = focused_->CaretCell()) console.Locate(caret->first + 1, caret->second + 1);
   }
+  console.SetCursorVisible(focused_ != nullptr && focused_->TakesTyping());
 }
 
 }  // namespace qor::toolkit

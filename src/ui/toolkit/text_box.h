@@ -27,6 +27,7 @@ class TextBox : public Control {
   void HandleMouse(int row, int column) override;
   void FocusChanged(bool has_focus) override;
   std::optional<std::pair<int, int>> CaretCell() const override;
+  bool TakesTyping() const override { return true; }
 
   std::size_t CaretPosition() const { return caret_; }
   bool AllSelected() const { return all_selected_; }

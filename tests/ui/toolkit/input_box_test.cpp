@@ -102,3 +102,34 @@ TEST(InputBox, ThirtyColumnMenuEntriesEachTakeARow) {
 
 }  // namespace
 }  // namespace qor
+
+namespace qor {
+namespace {
+
+// Notes whether the cursor shows each time a box waits for a key.
+class CursorWatch : public VirtualConsole {
+ public:
+  std::optional<Key> ReadKey(std::optional<int> timeout_ms) override {
+    shown.push_back(CursorVisible());
+    return VirtualConsole::ReadKey(timeout_ms);
+  }
+  std::vector<bool> shown;
+};
+
+TEST(Cursor, ShowsOnlyWhileAFieldTakesTyping) {
+  CursorWatch console;
+  ToolkitDialogs dialogs(console);
+  console.PushKeys("ab\t");  // typing in the field, then Tab to the OK button
+  console.PushKeys("\r");
+  dialogs.ShowInputBox("Name", "Title", "");
+  EXPECT_EQ(console.shown, (std::vector<bool>{true, true, true, false}));
+  EXPECT_FALSE(console.CursorVisible()) << "hidden again when the box has gone";
+
+  console.shown.clear();
+  console.PushKeys("\r");
+  dialogs.ShowMessageBox("Question?", 4, "Confirm");
+  EXPECT_EQ(console.shown, (std::vector<bool>{false}));
+}
+
+}  // namespace
+}  // namespace qor
