@@ -8,7 +8,7 @@ void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
   // OptionString.
   settings.DocumentOption = false;
   settings.UndocumentOption = false;
-  settings.InlineOption = 0;
+  settings.InlineOption = false;
   settings.LowercaseOption = false;
   settings.MinimizeOption = false;
   settings.EchoAllText = true;
@@ -17,7 +17,7 @@ void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
   settings.OpenBraceOption = kFalse;
   settings.CloseBraceOption = kFalse;
   settings.StripPageBreaks = true;
-  settings.PaginationOn = 0;
+  settings.PaginationOn = false;
   settings.IndentStyle = StyleTenvik;
   flags = RequestFlags{};
 }

@@ -21,18 +21,18 @@ using enum IndentStyleCode;
 struct RunSettings {
   bool DocumentOption = false;         // D
   bool UndocumentOption = false;       // U
-  int InlineOption = 0;                // I, "/I", an embedded request (0/1)
+  bool InlineOption = false;           // I, "/I", an embedded request
   bool LowercaseOption = false;        // L
   bool MinimizeOption = false;         // M
   bool EchoAllText = true;             // display mode A
   bool EchoRoutinesOnly = false;       // display mode R
   bool RemoveNotesOption = false;      // *
-  int ColonOption = 0;                 // :   (kept; rewritten by every option string)
+  bool ColonOption = false;            // :   (kept; rewritten by every option string)
   int OpenBraceOption = kFalse;        // {
   int CloseBraceOption = kFalse;       // }
   int IncludeListingOption = kFalse;   // $   (kept; set by the form)
   bool StripPageBreaks = true;         // Z
-  int PaginationOn = 0;                // 6 7 8 9 1 2
+  bool PaginationOn = false;           // 6 7 8 9 1 2
   int PageLength = 0;                  // kept
   int StatementsPerPage = 0;           // kept
   int PageOverflowLimit = 0;           // kept
@@ -44,10 +44,10 @@ struct RunSettings {
 // Flags of one request that other subsystems own; reset with the settings.
 struct RequestFlags {
   bool ShowHelpAtEnd = false;
-  int LowercaseApplied = 0;
+  bool LowercaseApplied = false;
   bool FirstDisplayPending = true;
-  int InIncludeFile = 0;
-  int ProcessingNoticeShown = 0;
+  bool InIncludeFile = false;
+  bool ProcessingNoticeShown = false;
   int ProcessingNoticeCount = 0;
   int DropMode = 0;
   double LinesRead = 0;  // shown every 100 lines while the listing is not echoed

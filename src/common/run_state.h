@@ -38,7 +38,7 @@ struct RunState {
   std::string RequestLine;       // the request now being analysed
   std::string CommandTail;       // the command tail as typed, upper case
   std::string CurrentCommand;
-  int BatchMode = 0;
+  bool BatchMode = false;
   std::string BatchFileName;
   int LanguageIndex = 0;
   std::string MonitorLetter;
@@ -50,7 +50,7 @@ struct RunState {
   bool HomeDirPresent = false;
   bool HeaderDone = false;
   int HoldingComments = 0;
-  int MainModuleOpen = 1;
+  bool MainModuleOpen = true;
   // "main" until the first procedure header of the run, then "SUB" or
   // "FUNCTION" from the latest one (page headers show it); not set back
   // per file, only at start-up and re-initialisation.
@@ -102,9 +102,9 @@ struct PassState {
   std::string PageNumberDash = " 1-";
   bool AbortPass = false;
   bool SkipOwnLine = false;
-  int EmbeddedRequestFound = 0;
+  bool EmbeddedRequestFound = false;
   int InlinePosition = 0;
-  int ContinuationDialect = 0;
+  bool ContinuationDialect = false;
   std::string PreviousOutputLine;
   // The statement of the previous cycle (for the continuation check).
   std::string PreviousStatement;

@@ -114,7 +114,7 @@ void CommentNotes::QuestionableColonNote(const std::string& statement) {
 
 void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                                       bool last_written_was_comment_line) {
-  if (context_.state.MainModuleOpen != 1 || previous_class == ClassEnd) return;
+  if (!context_.state.MainModuleOpen || previous_class == ClassEnd) return;
   const std::string code = UpperCase(TrimLeft(last_mainline_code));
   for (const char* declaration : {"COM", "DEC", "DIM"}) {
     if (code.starts_with(declaration)) return;

@@ -23,7 +23,7 @@ void ListingHeader::WriteListingHeader() {
 
   const RunSettings& settings = context_.settings;
   ListingWriter& writer = context_.writer;
-  writer.WriteOutputLine(settings.InlineOption == 1 ? FirstLine() : HeaderBorderLine());
+  writer.WriteOutputLine(settings.InlineOption ? FirstLine() : HeaderBorderLine());
   if (settings.OpenBraceOption != kFalse) return;
 
   HeaderFacts facts;

@@ -56,7 +56,7 @@ void Pagination::PageBreak(PageKind kind) {
 
   const RunSettings& settings = context_.settings;
   Console& console = context_.console;
-  const bool paginate = settings.PaginationOn == 1;
+  const bool paginate = settings.PaginationOn;
   const bool blank_lines = !settings.MinimizeOption;
   if (paginate) {
     console.SetColor(kDarkGrey, kGreen);

@@ -29,7 +29,7 @@ std::string IndentedPiece(std::string piece, const std::string& indent) {
 }  // namespace
 
 bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
-  if (pass_.ContinuationDialect != 0) return false;
+  if (pass_.ContinuationDialect) return false;
   const StatementClassCode statement_class = statement.StatementClass;
   std::string& text = statement.StatementText;
   if (!IsProcedureHeader(statement_class)) {

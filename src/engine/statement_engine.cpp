@@ -291,8 +291,8 @@ void StatementEngine::ProcedureHeaderSteps() {
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
   flags_.DropMode = 0;
-  if (run_.MainModuleOpen != 0) {
-    run_.MainModuleOpen = 0;
+  if (run_.MainModuleOpen) {
+    run_.MainModuleOpen = false;
     if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);
   }
   seams_.TakeTrailingComment(statement_);
@@ -322,7 +322,7 @@ void StatementEngine::AssembleAndWrite() {
 
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;
-  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) {
+  if (run_.MainModuleOpen && !StartsWith(out.line, texts_.CommentMark)) {
     // A statement continued over several lines is remembered by its first
     // line, whether this pass split it or an earlier one: a long DECLARE
     // stays a DECLARE for the mainline notes.

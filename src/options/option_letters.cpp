@@ -28,7 +28,7 @@ void ApplyOptionLetters(RunSettings& settings) {
 
   if (has('D')) settings.DocumentOption = true;
   if (has('U')) settings.UndocumentOption = true;
-  if (has('I')) settings.InlineOption = 1;
+  if (has('I')) settings.InlineOption = true;
   if (has('L')) settings.LowercaseOption = true;
   if (has('M')) settings.MinimizeOption = true;
 
@@ -46,7 +46,7 @@ void ApplyOptionLetters(RunSettings& settings) {
     settings.PageLength = kDefaultPageLength;
     for (const PageLengthLetter& entry : kPageLengthLetters) {
       if (has(entry.letter)) {
-        settings.PaginationOn = 1;
+        settings.PaginationOn = true;
         settings.PageLength = entry.page_length;
         break;
       }

@@ -55,8 +55,8 @@ void Lifecycle::RebuildRecords() {
   p.texts = BuildFixedTexts();
   state.HeaderDone = false;
   state.ContinuationPrefix.clear();
-  state.MainModuleOpen = 1;
-  state.BatchMode = 0;
+  state.MainModuleOpen = true;
+  state.BatchMode = false;
   p.procedures.Reinitialise();
   // A batch file left open by a request that went back to start-up would
   // keep the next batch file from being opened.
@@ -142,7 +142,7 @@ void Lifecycle::Finish() {
   p.console.SetScreenRows(25);
   p.state.ScreenRows = 25;
   if (p.flags.ShowHelpAtEnd) p.help.ShowHelpScreen("qor00018");
-  if (p.flags.LowercaseApplied == 1 && !p.state.ViewOnly) p.help.ShowHelpScreen("vbx00050");
+  if (p.flags.LowercaseApplied && !p.state.ViewOnly) p.help.ShowHelpScreen("vbx00050");
   p.console.ResetTextWindow();
   p.console.ClearScreen();
   ShowTitleScreen(2);

@@ -31,7 +31,7 @@ void PassDriver::RunPass() {
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  if (p.state.BatchMode == 1 && !p.settings.EchoAllText) ShowProcessingNotice();
+  if (p.state.BatchMode && !p.settings.EchoAllText) ShowProcessingNotice();
 
   pass.OpenName = Trim(pass.FileSpec);
   pass.PageNumber = 1;
@@ -84,7 +84,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
       p.state.RequestFailed = true;
       p.lifecycle.Finish();
     }
-    if (pass.ContinuationDialect != 0 && Contains(pass.PreviousStatement, "_") &&
+    if (pass.ContinuationDialect && Contains(pass.PreviousStatement, "_") &&
         pass.PreviousStatement.ends_with('_')) {
       p.dialogs.Message("Illegal continuation characters found for VBWIN");
       p.help.ShowHelpScreen("vbx00000");
@@ -109,7 +109,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   }
   if (p.settings.LowercaseOption) {
     LowerCaseStatement();
-    p.flags.LowercaseApplied = 1;
+    p.flags.LowercaseApplied = true;
   }
   ProcessStatement();
   pass.PreviousStatement = pass.StatementText;
@@ -176,7 +176,7 @@ void PassDriver::TakeLine() {
       pass.PageNumber = 0;
       PageBreak(PageKind::New);
     }
-    if (p.settings.ColonOption == 1) ConfirmColonComment(line);
+    if (p.settings.ColonOption) ConfirmColonComment(line);
 
     std::string_view bare = AfterIndentation(line);
     if (line == t.PageBreakLine && pass.PreviousOutputLine == t.PageBreakLine) {
@@ -208,14 +208,14 @@ void PassDriver::CheckEmbeddedRequest() {
   RunSettings& settings = p.settings;
   StripLeadingTabs(pass.SourceLine);
   const std::string line = pass.SourceLine;
-  pass.EmbeddedRequestFound = 1;
+  pass.EmbeddedRequestFound = true;
   if (!Contains(line, p.texts.ProgramName) || !Contains(line, "/")) {
-    pass.EmbeddedRequestFound = 0;
+    pass.EmbeddedRequestFound = false;
   } else {
     long long slash = InStr(line, "/");
     std::string digit = slash > 2 ? Mid(line, slash - 2, 1) : "";
     if (digit != "1" && digit != "2" && digit != "3" && digit != "4") {
-      pass.EmbeddedRequestFound = 0;
+      pass.EmbeddedRequestFound = false;
     } else {
       std::string rest = Mid(line, slash + 1);
       long long end = InStr(rest, " ");
@@ -230,14 +230,14 @@ void PassDriver::CheckEmbeddedRequest() {
       }
     }
   }
-  if (!settings.OptionString.empty() && pass.EmbeddedRequestFound == 0 &&
+  if (!settings.OptionString.empty() && !pass.EmbeddedRequestFound &&
       Contains(settings.OptionString, "I")) {
     pass.InlinePosition = 1;
   }
-  if (pass.InlinePosition == 0 && pass.EmbeddedRequestFound == 0) return;
+  if (pass.InlinePosition == 0 && !pass.EmbeddedRequestFound) return;
 
   RestartOutput();
-  settings.InlineOption = 1;
+  settings.InlineOption = true;
   if (pass.InlinePosition == 0) {
     std::string& echo = p.request.RequestEcho;
     // The rebuild works on the request without the language suffix the
@@ -283,10 +283,10 @@ void PassDriver::RestartOutput() {
 void PassDriver::ShowProcessingNotice() {
   Program& p = program_;
   RequestFlags& flags = p.flags;
-  if (flags.ProcessingNoticeShown == 0) {
+  if (!flags.ProcessingNoticeShown) {
     p.console.SetColor(kYellow, kBlack);
     p.console.PrintLine(p.texts.TitleText);
-    flags.ProcessingNoticeShown = 1;
+    flags.ProcessingNoticeShown = true;
     p.console.NewLine();
     p.console.Print("Processing " + p.pass.FileSpec);
     if (p.console.CursorColumn() < 65) p.console.Print(Spaces(65 - p.console.CursorColumn()));
@@ -294,7 +294,7 @@ void PassDriver::ShowProcessingNotice() {
   }
   flags.ProcessingNoticeCount += 1;
   if (flags.ProcessingNoticeCount > 20) {
-    flags.ProcessingNoticeShown = 0;
+    flags.ProcessingNoticeShown = false;
     flags.ProcessingNoticeCount = 0;
   }
 }

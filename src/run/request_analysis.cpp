@@ -43,10 +43,10 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
   std::string& line = p.state.RequestLine;
   RequestState& request = p.request;
 
-  if (p.state.BatchMode == 1) {
+  if (p.state.BatchMode) {
     // A batch entry is upper case and begins with the program's name; the
     // steps of the command line do not apply to it.
-    if (Contains(line, "/I")) p.settings.InlineOption = 1;
+    if (Contains(line, "/I")) p.settings.InlineOption = true;
   } else {
     if (Contains(line, " \\")) {
       p.dialogs.Message("Change \"\\options\" to \"/options\" in Command Line", kMessageOk, "Opps!");
@@ -86,7 +86,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
   std::string& line = p.state.RequestLine;
   RequestState& request = p.request;
   RunSettings& settings = p.settings;
-  const bool batch = p.state.BatchMode == 1;
+  const bool batch = p.state.BatchMode;
 
   request.RequestEcho = batch ? line : p.texts.ProgramName + " " + line;
 
@@ -130,7 +130,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
 void RequestAnalysis::TakeInlineRequest() {
   Program& p = program_;
   std::string& line = p.state.RequestLine;
-  p.settings.InlineOption = 1;
+  p.settings.InlineOption = true;
   p.request.InlineCommandText = line;
   std::string file_name = FirstWord(line);
   p.pass.FileSpecCopy = file_name;

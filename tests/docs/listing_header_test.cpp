@@ -190,7 +190,7 @@ TEST(ListingHeader, TheFirstLineOfAnInlineListing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Bench bench;
-    bench.program.settings.InlineOption = 1;
+    bench.program.settings.InlineOption = true;
     bench.program.request.RequestEcho = row.request_echo;
     bench.program.request.InlineCommandLine = row.inline_command_line;
     bench.program.header.WriteListingHeader();

@@ -29,7 +29,7 @@ std::string Describe(const RunSettings& s) {
 RunSettings AfterReset() {
   RunSettings s;
   RequestFlags flags;
-  s.ColonOption = 1;
+  s.ColonOption = true;
   s.IncludeListingOption = kTrue;
   s.IndentColumns = 3;
   s.PageLength = 77;
@@ -65,25 +65,25 @@ TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
       // Contradictions are all applied.
       {"/UDMI", [](RunSettings& s) {
          s.UndocumentOption = s.DocumentOption = s.MinimizeOption = true;
-         s.InlineOption = 1;
+         s.InlineOption = true;
        }},
       {"/:*{}", [](RunSettings& s) {
-         s.ColonOption = 1;
+         s.ColonOption = true;
          s.RemoveNotesOption = true;
          s.OpenBraceOption = s.CloseBraceOption = kTrue;
        }},
-      {"/9", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
-      {"/8", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 77; s.StatementsPerPage = 65; s.PageOverflowLimit = 70; }},
-      {"/7", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 66; s.StatementsPerPage = 56; s.PageOverflowLimit = 61; }},
-      {"/6", [](RunSettings& s) { s.PaginationOn = 1; }},
-      {"/1", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 130; s.StatementsPerPage = 111; s.PageOverflowLimit = 116; }},
-      {"/2", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 170; s.StatementsPerPage = 145; s.PageOverflowLimit = 150; }},
+      {"/9", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
+      {"/8", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 77; s.StatementsPerPage = 65; s.PageOverflowLimit = 70; }},
+      {"/7", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 66; s.StatementsPerPage = 56; s.PageOverflowLimit = 61; }},
+      {"/6", [](RunSettings& s) { s.PaginationOn = true; }},
+      {"/1", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 130; s.StatementsPerPage = 111; s.PageOverflowLimit = 116; }},
+      {"/2", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 170; s.StatementsPerPage = 145; s.PageOverflowLimit = 150; }},
       // 6 is looked for before 2, 9 before 6.
-      {"/26", [](RunSettings& s) { s.PaginationOn = 1; }},
-      {"/69", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
+      {"/26", [](RunSettings& s) { s.PaginationOn = true; }},
+      {"/69", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
       // Z: no pagination, and the page length of the request before stays.
       {"/Z6", KeepPreviousPage},
-      {"/DZ:", [](RunSettings& s) { KeepPreviousPage(s); s.DocumentOption = true; s.ColonOption = 1; }},
+      {"/DZ:", [](RunSettings& s) { KeepPreviousPage(s); s.DocumentOption = true; s.ColonOption = true; }},
   };
   for (const LetterCase& row : cases) {
     SCOPED_TRACE(row.options);
@@ -93,7 +93,7 @@ TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
 
     RunSettings expected = AfterReset();
     expected.OptionString = row.options;
-    expected.ColonOption = 0;
+    expected.ColonOption = false;
     expected.PageLength = 55;
     expected.StatementsPerPage = 47;
     expected.PageOverflowLimit = 52;
