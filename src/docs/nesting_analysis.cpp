@@ -82,7 +82,8 @@ void NestingAnalysis::CheckProcedureLevel(int indent_level) {
   }
 }
 
-void NestingAnalysis::ConstraintWarning(const std::string& text) {
+void NestingAnalysis::ConstraintWarning(Constraint constraint) {
+  const std::string text(ConstraintText(constraint));
   const std::string& mark = context_.texts.CommentMark;
   const std::string warning = mark + "<>:Warning: Possible " + text + " constraint error.~";
   const std::size_t slash = text.find('/');

@@ -13,6 +13,7 @@
 
 #include "docs/diagnostic.h"
 #include "docs/docs_context.h"
+#include "engine/constraint.h"
 #include "engine/statement_class.h"
 
 namespace qor {
@@ -35,7 +36,7 @@ class NestingAnalysis {
   // code before it was left open. Shown on the screen only.
   void CheckProcedureLevel(int indent_level);
   // "FOR/NEXT" or "CASE/EXIT DO": two warning lines above the statement.
-  void ConstraintWarning(const std::string& text);
+  void ConstraintWarning(Constraint constraint);
 
   // Also tells `sink` of every report and warning written into the listing.
   void SetDiagnosticSink(DiagnosticSink sink) { diagnostics_ = std::move(sink); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/classified_statement.h"
+#include "engine/constraint.h"
 #include "engine/page_kind.h"
 
 namespace qor {
@@ -47,8 +48,8 @@ class EngineSeams {
   // At a SUB or FUNCTION header: the report when the level is not 0. (The
   // engine itself then sets `LabelExtra` and trims the header.)
   virtual void CheckProcedureLevel(int indent_level) = 0;
-  // "FOR/NEXT" or "CASE/EXIT DO": two warning lines before the statement.
-  virtual void ConstraintWarning(const std::string& text) = 0;
+  // Two warning lines before the statement.
+  virtual void ConstraintWarning(Constraint constraint) = 0;
 
   // --- pagination ----------------------------------------------------------
   virtual void PageBreak(PageKind kind) = 0;
@@ -103,7 +104,7 @@ class NoEngineSeams : public EngineSeams {
   void CloseBlock(StatementClassCode, const std::string&) override {}
   void RestartNesting() override {}
   void CheckProcedureLevel(int) override {}
-  void ConstraintWarning(const std::string&) override {}
+  void ConstraintWarning(Constraint) override {}
   void PageBreak(PageKind) override {}
   void CheckPageFill(StatementClassCode, bool) override {}
   void CheckOverflow() override {}

@@ -206,7 +206,7 @@ void StatementEngine::ProcessAndWrite() {
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
   if (cls == ClassBegin) seams_.LookupControlSize(text);
-  if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning("FOR/NEXT");
+  if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
 
   if (settings_.UndocumentOption && !StartsWith(text, texts_.CommentMark)) {
     seams_.TakeTrailingComment(statement_);
@@ -245,7 +245,7 @@ void StatementEngine::DocumentStatement() {
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
-  if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning("CASE/EXIT DO");
+  if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning(Constraint::ExitDoInCase);
   // A control block is fitted on its page before the statement is split,
   // so that the blank line before it does not fall between its pieces.
   if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);

@@ -28,7 +28,9 @@ void DocumentationSeams::CloseBlock(StatementClassCode statement_class, const st
 }
 void DocumentationSeams::RestartNesting() { program_.nesting.RestartNesting(); }
 void DocumentationSeams::CheckProcedureLevel(int indent_level) { program_.nesting.CheckProcedureLevel(indent_level); }
-void DocumentationSeams::ConstraintWarning(const std::string& text) { program_.nesting.ConstraintWarning(text); }
+void DocumentationSeams::ConstraintWarning(Constraint constraint) {
+  program_.nesting.ConstraintWarning(constraint);
+}
 
 void DocumentationSeams::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
 void DocumentationSeams::CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) {

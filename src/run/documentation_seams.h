@@ -23,7 +23,7 @@ class DocumentationSeams : public EngineSeams {
   void CloseBlock(StatementClassCode statement_class, const std::string& statement) override;
   void RestartNesting() override;
   void CheckProcedureLevel(int indent_level) override;
-  void ConstraintWarning(const std::string& text) override;
+  void ConstraintWarning(Constraint constraint) override;
   void PageBreak(PageKind kind) override;
   void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) override;
   void CheckOverflow() override;

@@ -293,8 +293,8 @@ TEST(NestingAnalysis, ProcedureLevelIsCheckedOnTheScreenOnly) {
 }
 
 TEST_F(NestingBench, ConstraintWarningsNameThePartToMove) {
-  Nesting().ConstraintWarning("FOR/NEXT");
-  Nesting().ConstraintWarning("CASE/EXIT DO");
+  Nesting().ConstraintWarning(Constraint::ForNextOnOneLine);
+  Nesting().ConstraintWarning(Constraint::ExitDoInCase);
   const std::vector<std::string> expected = {
       "'<>:Warning: Possible FOR/NEXT constraint error.~",
       "'<>:Place /NEXT on separate line to remove warning.~",
@@ -309,7 +309,7 @@ TEST_F(NestingBench, ConstraintWarningsNameThePartToMove) {
 TEST_F(NestingBench, EchoedAConstraintWarningCountsDownFourSeconds) {
   VirtualConsole& console = Screen();
   const double before = console.Seconds();
-  Nesting().ConstraintWarning("FOR/NEXT");
+  Nesting().ConstraintWarning(Constraint::ForNextOnOneLine);
   EXPECT_GE(console.Seconds() - before, 4.0);
   EXPECT_EQ(console.CursorColumn(), 1);  // the screen line was ended
   bool countdown_shown = false;
@@ -320,7 +320,7 @@ TEST_F(NestingBench, EchoedAConstraintWarningCountsDownFourSeconds) {
 TEST_F(NestingBench, NotEchoedAConstraintWarningIsWrittenOnceAndShown) {
   NoEcho();
   const double before = Screen().Seconds();
-  Nesting().ConstraintWarning("CASE/EXIT DO");
+  Nesting().ConstraintWarning(Constraint::ExitDoInCase);
   EXPECT_EQ(Written().size(), 2u);
   EXPECT_EQ(ScreenLines(), std::vector<std::string>{"'<>:Warning: Possible CASE/EXIT DO constraint error.~"});
   EXPECT_LT(Screen().Seconds() - before, 1.0);

@@ -30,7 +30,9 @@ class RecordingSeams : public NoEngineSeams {
   }
   void RestartNesting() override { calls.push_back("restart"); }
   void CheckProcedureLevel(int level) override { calls.push_back("level " + std::to_string(level)); }
-  void ConstraintWarning(const std::string& text) override { calls.push_back("warning " + text); }
+  void ConstraintWarning(Constraint constraint) override {
+    calls.push_back("warning " + std::string(ConstraintText(constraint)));
+  }
   void PageBreak(PageKind kind) override { calls.push_back("page " + std::string(PageKindName(kind))); }
   void TakeTrailingComment(ClassifiedStatement& s) override { calls.push_back("take " + s.StatementText); }
   bool ListIncludedModule(const std::string& m) override {
