@@ -14,6 +14,7 @@
 #include "common/control_flow.h"
 #include "platform/curses_console.h"
 #include "platform/dos_files.h"
+#include "platform/termination_signals.h"
 #include "platform/virtual_console.h"
 #include "run/command_line.h"
 #include "run/program.h"
@@ -67,6 +68,7 @@ int RunOn(qor::Console& console, const qor::CommandLine& command, const char* ar
     program.on_request_start = [style](qor::Program& p) { p.settings.IndentStyle = static_cast<qor::IndentStyleCode>(style); };
   }
   if (!console.Interactive()) qor::ReportDiagnosticsTo(program, std::cerr);
+  program.WatchSignals(&qor::TerminationSignals::Caught);
   const int status = program.Run();
   closing_line = program.summary.ClosingLine(status == qor::kExitStopped);
   return status;
@@ -100,6 +102,9 @@ int main(int argc, char** argv) {
     return qor::kExitOk;
   }
   if (command.mode != qor::CommandMode::InPlace) return RunUnixMode(command, argv[0]);
+  // Before the terminal is taken over, so the screen library keeps its hands
+  // off these signals.
+  const qor::TerminationSignals signals;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     std::string problem;
     std::unique_ptr<qor::CursesConsole> console = qor::CursesConsole::Open(problem);
@@ -114,7 +119,7 @@ int main(int argc, char** argv) {
     return status;
   }
   qor::VirtualConsole console;
-  console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO));
+  console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO, [] { return qor::TerminationSignals::Caught() != 0; }));
   console.UseRealDateTime(true);
   console.SetEchoDialogsToStderr(true);
   std::string closing_line;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/logical.h"
+#include "platform/dos_files.h"
 
 namespace qor {
 
@@ -108,6 +109,12 @@ struct PassState {
   std::string PreviousOutputLine;
   // The statement of the previous cycle (for the continuation check).
   std::string PreviousStatement;
+  // The source as the pass opened it: the commit replaces it only while it
+  // is still that file, unchanged.
+  FileIdentity SourceIdentity;
+  // The work file is being written and holds nothing anyone needs yet: a
+  // run that ends now deletes it.
+  bool WorkFileInProgress = false;
 };
 
 // Echo speed and the keys caught during the pause after a statement.

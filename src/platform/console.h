@@ -9,6 +9,7 @@
 // on (`Present`).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,6 +114,10 @@ class Console {
   // waiting; nullopt waits until a key comes). Returns nothing on timeout.
   // Shows the grid on the device before waiting.
   virtual std::optional<Key> ReadKey(std::optional<int> timeout_ms) = 0;
+  // Called at every keyboard read and, while a read waits, at least every
+  // 100 ms: the program's safe point for acting on a signal. It may throw,
+  // out of the read.
+  void SetInterruptCheck(std::function<void()> check) { interrupt_check_ = std::move(check); }
 
   // --- clock ---------------------------------------------------------------
   // Seconds since midnight, with fractions (the TIMER of BASIC).
@@ -140,6 +145,10 @@ class Console {
   virtual void RingBell() {}
   // Called whenever the grid changed size.
   virtual void OnResize() {}
+  void CheckInterrupt() {
+    if (interrupt_check_) interrupt_check_();
+  }
+  bool HasInterruptCheck() const { return static_cast<bool>(interrupt_check_); }
 
  private:
   void ScrollWindow();
@@ -157,6 +166,7 @@ class Console {
   int window_bottom_ = 25;
   // The cursor sits on column 80 after writing there; the next byte wraps.
   bool wrap_pending_ = false;
+  std::function<void()> interrupt_check_;
   bool cursor_visible_ = false;
 };
 

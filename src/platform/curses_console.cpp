@@ -284,18 +284,33 @@ void CursesConsole::OnResize() {
 
 std::optional<Key> CursesConsole::ReadKey(std::optional<int> timeout_ms) {
   using Clock = std::chrono::steady_clock;
+  // While a read waits, the program looks for a signal this often.
+  constexpr int kInterruptSliceMs = 100;
   Present();
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms.value_or(0));
+  int early_failures = 0;
   while (true) {
+    CheckInterrupt();
     int wait_ms = -1;
     if (timeout_ms) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       wait_ms = left > 0 ? static_cast<int>(left) : 0;
     }
-    wtimeout(stdscr, wait_ms);
+    int slice_ms = wait_ms;
+    if (HasInterruptCheck() && (slice_ms < 0 || slice_ms > kInterruptSliceMs)) slice_ms = kInterruptSliceMs;
+    wtimeout(stdscr, slice_ms);
+    const auto started = Clock::now();
     wint_t ch = 0;
     const int got = wget_wch(stdscr, &ch);
     if (got == ERR) {
+      if (slice_ms != wait_ms) {
+        // One slice of a longer wait has passed (or a signal cut it short).
+        // A read that keeps failing at once has lost its terminal.
+        const bool at_once = Clock::now() - started < std::chrono::milliseconds(kInterruptSliceMs / 2);
+        early_failures = at_once ? early_failures + 1 : 0;
+        if (!timeout_ms && early_failures > 3) return Key::Of(KeyKind::EndOfInput);
+        continue;
+      }
       // A blocking read fails only when the terminal is gone.
       if (!timeout_ms) return Key::Of(KeyKind::EndOfInput);
       return std::nullopt;

@@ -34,6 +34,8 @@ int DosErrorFromErrno(int error_number) {
     case ENXIO:
     case ENODEV:
     case ENOMEDIUM: return dos_error::kDiskNotReady;
+    case EINTR: return dos_error::kInterrupted;
+    case EIO: return dos_error::kDeviceIoError;
     default: return dos_error::kDeviceIoError;
   }
 }

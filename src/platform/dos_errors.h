@@ -15,8 +15,13 @@ inline constexpr int kDiskFull = 61;
 inline constexpr int kInputPastEnd = 62;
 inline constexpr int kBadFileName = 64;
 inline constexpr int kTooManyFiles = 67;
+inline constexpr int kDeviceUnavailable = 68;
 inline constexpr int kDiskNotReady = 71;
+inline constexpr int kAdvancedFeatureUnavailable = 73;
 inline constexpr int kRenameAcrossDisks = 74;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
+// A system call interrupted by a signal more often than it is retried; DOS
+// had no such error, so the number is our own.
+inline constexpr int kInterrupted = 80;
 }  // namespace qor::dos_error

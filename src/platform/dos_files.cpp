@@ -2,6 +2,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,19 +34,32 @@ int LastError() { return DosErrorFromErrno(errno); }
 // Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
 bool EndsLineOrText(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 
-// read(2), resumed when a signal interrupts it.
-ssize_t ReadSome(int fd, char* data, std::size_t size) {
-  ssize_t count;
+// A call that a signal interrupted is made again.
+template <class Call>
+auto Retried(Call call) {
+  decltype(call()) result;
   do {
-    count = ::read(fd, data, size);
-  } while (count < 0 && errno == EINTR);
-  return count;
+    result = call();
+  } while (result < 0 && errno == EINTR);
+  return result;
 }
 
-// lstat(2) of an entry that must exist: 53 when it does not.
-int StatExisting(const fs::path& path, struct stat& status) {
-  if (::lstat(path.c_str(), &status) == 0) return dos_error::kNone;
-  return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+FileIdentity IdentityOf(const struct stat& status) {
+  FileIdentity identity;
+  identity.known = true;
+  identity.device = status.st_dev;
+  identity.inode = status.st_ino;
+  identity.size = status.st_size;
+  identity.modified_ns = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+  identity.mode = status.st_mode;
+  return identity;
+}
+
+// The hard-link failures that mean "this file system keeps none" rather
+// than "you may not".
+bool LinksUnsupported(int error_number) {
+  return error_number == EPERM || error_number == ENOTSUP || error_number == EOPNOTSUPP ||
+         error_number == EXDEV || error_number == EMLINK || error_number == ENOSYS;
 }
 
 }  // namespace
@@ -55,11 +69,13 @@ using Mode = DosFiles::OpenMode;
 }  // namespace
 
 struct DosFiles::Channel {
+  FileOperations* operations = nullptr;
   Mode mode = Mode::Input;
   std::string dos_name;
   int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;
+  bool claimed = false;
 
   // Input: a window on the file; reading stops for good at its end, at a
   // Ctrl-Z or at a read error.
@@ -76,15 +92,12 @@ struct DosFiles::Channel {
   int write_error = 0;
   bool write_error_reported = false;
 
-  ~Channel() {
-    if (fd >= 0) ::close(fd);
-  }
-
-  // Makes the next byte available; false when the text has ended.
+  // Makes the next byte available; false when the text has ended or a read
+  // failed.
   bool Fill() {
     if (position < filled) return true;
     if (stopped) return false;
-    const ssize_t count = ReadSome(fd, buffer.data(), buffer.size());
+    const ssize_t count = Retried([&] { return operations->Read(fd, buffer.data(), buffer.size()); });
     position = 0;
     filled = count > 0 ? static_cast<std::size_t>(count) : 0;
     if (count < 0) read_error = LastError();
@@ -124,7 +137,7 @@ struct DosFiles::Channel {
   int Flush() {
     std::size_t done = 0;
     while (done < pending.size()) {
-      const ssize_t count = ::write(fd, pending.data() + done, pending.size() - done);
+      const ssize_t count = operations->Write(fd, pending.data() + done, pending.size() - done);
       if (count < 0) {
         if (errno == EINTR) continue;
         const int error = LastError();
@@ -139,8 +152,8 @@ struct DosFiles::Channel {
   }
 };
 
-DosFiles::DosFiles(fs::path working_directory, fs::path help_directory)
-    : help_directory_(std::move(help_directory)) {
+DosFiles::DosFiles(fs::path working_directory, fs::path help_directory, FileOperations* operations)
+    : operations_(operations != nullptr ? *operations : host_operations_), help_directory_(std::move(help_directory)) {
   std::error_code error;
   fs::path absolute = fs::absolute(working_directory, error);
   if (error) absolute = working_directory;
@@ -149,28 +162,49 @@ DosFiles::DosFiles(fs::path working_directory, fs::path help_directory)
   working_directory_ = std::move(absolute);
 }
 
-DosFiles::~DosFiles() { CloseAll(); }
+DosFiles::~DosFiles() {
+  CloseAll();
+  ReleaseClaims();
+}
 
-namespace {
+// Linux releases the descriptor even when close reports EINTR, so it is
+// never closed twice; what a close could still report for written files is
+// found earlier by the fsync of a claimed file.
+void DosFiles::CloseDescriptor(int fd) const {
+  if (fd >= 0) operations_.Close(fd);
+}
 
-int OpenHostFile(const fs::path& path, Mode mode, int& fd) {
-  struct stat status {};
-  const bool exists = ::stat(path.c_str(), &status) == 0;
+int DosFiles::OpenHostFile(const fs::path& path, Mode mode, int& fd) const {
   if (mode == Mode::Input) {
-    if (!exists) return errno == ENOENT ? dos_error::kFileNotFound : LastError();
-    if (S_ISDIR(status.st_mode)) return dos_error::kPathFileAccess;
-  } else if (exists && (S_ISDIR(status.st_mode) || ReadOnly(status))) {
-    return dos_error::kPathFileAccess;
+    // Opened without waiting, so a pipe or a device is refused rather than
+    // waited on; only then is it looked at.
+    fd = Retried([&] { return operations_.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0); });
+    if (fd < 0) return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+    struct stat status {};
+    int error = dos_error::kNone;
+    if (Retried([&] { return operations_.FStat(fd, &status); }) != 0) {
+      error = LastError();
+    } else if (S_ISDIR(status.st_mode)) {
+      error = dos_error::kPathFileAccess;
+    } else if (!S_ISREG(status.st_mode)) {
+      error = dos_error::kDeviceUnavailable;
+    }
+    if (error != dos_error::kNone) {
+      CloseDescriptor(fd);
+      fd = -1;
+    }
+    return error;
   }
-  int flags = O_CLOEXEC;
-  if (mode == Mode::Input) flags |= O_RDONLY;
-  if (mode == Mode::Output) flags |= O_WRONLY | O_CREAT | O_TRUNC;
-  if (mode == Mode::Append) flags |= O_WRONLY | O_CREAT | O_APPEND;
-  do {
-    fd = ::open(path.c_str(), flags, 0666);
-  } while (fd < 0 && errno == EINTR);
+  struct stat status {};
+  const bool exists = Retried([&] { return operations_.Stat(path.c_str(), &status); }) == 0;
+  if (exists && (S_ISDIR(status.st_mode) || ReadOnly(status))) return dos_error::kPathFileAccess;
+  int flags = O_CLOEXEC | O_WRONLY | O_CREAT;
+  flags |= mode == Mode::Output ? O_TRUNC : O_APPEND;
+  fd = Retried([&] { return operations_.Open(path.c_str(), flags, 0666); });
   return fd < 0 ? LastError() : dos_error::kNone;
 }
+
+namespace {
 
 bool SameLetters(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -220,12 +254,13 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
   }
 
   auto opened = std::make_unique<Channel>();
+  opened->operations = &operations_;
   opened->mode = mode;
   opened->dos_name = std::string(dos_name);
   opened->fd = fd;
   opened->line_end = line_end;
   struct stat status {};
-  if (::fstat(fd, &status) == 0) {
+  if (Retried([&] { return operations_.FStat(fd, &status); }) == 0) {
     opened->device = status.st_dev;
     opened->inode = status.st_ino;
   }
@@ -277,16 +312,17 @@ int DosFiles::ReadLine(int channel, std::string& line) {
       if (input->Peek(byte) && byte == '\n') ++input->position;
     }
     if (!input->first_line_end) input->first_line_end = seen;
-    return dos_error::kNone;
+    return input->read_error;
   }
-  return dos_error::kNone;  // the last line had no line end
+  // The last line had no line end, or the file could not be read further.
+  return input->read_error;
 }
 
 bool DosFiles::AtEnd(int channel) {
   Channel* input = Find(channel);
   if (input == nullptr || input->mode != Mode::Input) return true;
   char byte = 0;
-  return !input->Peek(byte);
+  return !input->Peek(byte) && input->read_error == 0;
 }
 
 // Before the first line has been read the file itself is looked at, so a
@@ -299,9 +335,14 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
     off_t offset = 0;
     LineEnd found = LineEnd::CrLf;
     while (true) {
-      const ssize_t count = ::pread(input->fd, chunk, sizeof chunk, offset);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) break;
+      const ssize_t count = Retried([&] { return operations_.PRead(input->fd, chunk, sizeof chunk, offset); });
+      if (count < 0) {
+        // Guessing would change the listing's line ends without a word.
+        if (input->read_error == 0) input->read_error = LastError();
+        input->stopped = true;
+        break;
+      }
+      if (count == 0) break;
       const char* end = chunk + count;
       const char* stop = std::find_if(static_cast<const char*>(chunk), end, EndsLineOrText);
       if (stop != end) {
@@ -335,10 +376,13 @@ int DosFiles::Close(int channel) {
   if (closing.mode != Mode::Input) {
     error = closing.Flush();
     if (error == dos_error::kNone && !closing.write_error_reported) error = closing.write_error;
+    if (error == dos_error::kNone && closing.claimed &&
+        Retried([&] { return operations_.FSync(closing.fd); }) != 0) {
+      error = LastError();
+    }
   }
-  const int fd = closing.fd;
+  CloseDescriptor(closing.fd);
   closing.fd = -1;
-  if (::close(fd) != 0 && error == dos_error::kNone && closing.mode != Mode::Input) error = LastError();
   channels_.erase(it);
   return error;
 }
@@ -360,7 +404,7 @@ long long DosFiles::Length(int channel) const {
   const Channel* open = Find(channel);
   if (open == nullptr) return 0;
   struct stat status {};
-  if (::fstat(open->fd, &status) != 0) return 0;
+  if (Retried([&] { return operations_.FStat(open->fd, &status); }) != 0) return 0;
   return static_cast<long long>(status.st_size) + static_cast<long long>(open->pending.size());
 }
 
@@ -371,34 +415,281 @@ std::string DosFiles::ChannelName(int channel) const {
 
 bool DosFiles::OpenOnAChannel(const fs::path& host_path) const {
   struct stat status {};
-  if (::stat(host_path.c_str(), &status) != 0) return false;
+  if (Retried([&] { return operations_.Stat(host_path.c_str(), &status); }) != 0) return false;
   for (const auto& [number, open] : channels_) {
     if (open->device == status.st_dev && open->inode == status.st_ino) return true;
   }
   return false;
 }
 
+// --- claimed files -----------------------------------------------------------
+
+bool DosFiles::IsClaimed(dev_t device, ino_t inode) const {
+  return std::any_of(claims_.begin(), claims_.end(),
+                     [&](const Claim& claim) { return claim.device == device && claim.inode == inode; });
+}
+
+OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEnd line_end) {
+  OutputClaim claim;
+  if (channel < 1 || channel > kMaxChannel) return {dos_error::kBadFileNameOrNumber};
+  if (IsOpen(channel)) return {dos_error::kFileAlreadyOpen};
+  fs::path host_path;
+  if (const int error = Resolve(dos_name, host_path)) return {error};
+  const char* path = host_path.c_str();
+  // Twice at most: a file left over is replaced once; a second one means
+  // another run made it meanwhile.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = Retried([&] {
+      return operations_.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    });
+    if (fd >= 0) {
+      struct stat opened {};
+      struct stat named {};
+      if (Retried([&] { return operations_.Flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+        // Taken for a leftover by another run in the moment between the
+        // create and the lock: that run has it now.
+        const int error = errno;
+        CloseDescriptor(fd);
+        if (error == EWOULDBLOCK) return {dos_error::kFileAlreadyOpen, true};
+        Retried([&] { return operations_.Unlink(path); });
+        errno = error;
+        return {LastError()};
+      }
+      if (Retried([&] { return operations_.FStat(fd, &opened); }) != 0) {
+        const int error = LastError();
+        CloseDescriptor(fd);
+        Retried([&] { return operations_.Unlink(path); });
+        return {error};
+      }
+      const bool named_known = Retried([&] { return operations_.LStat(path, &named); }) == 0;
+      if (!named_known && errno != ENOENT) {
+        const int error = LastError();
+        CloseDescriptor(fd);
+        Retried([&] { return operations_.Unlink(path); });
+        return {error};
+      }
+      if (!named_known || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        // The name no longer leads to the file just made: another run
+        // replaced it.
+        CloseDescriptor(fd);
+        return {dos_error::kFileAlreadyOpen, true};
+      }
+      const int lock_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (lock_fd < 0) {
+        const int error = LastError();
+        CloseDescriptor(fd);
+        Retried([&] { return operations_.Unlink(path); });
+        return {error};
+      }
+      claims_.push_back(Claim{lock_fd, opened.st_dev, opened.st_ino});
+      auto output = std::make_unique<Channel>();
+      output->operations = &operations_;
+      output->mode = Mode::Output;
+      output->dos_name = std::string(dos_name);
+      output->fd = fd;
+      output->device = opened.st_dev;
+      output->inode = opened.st_ino;
+      output->line_end = line_end;
+      output->claimed = true;
+      channels_[channel] = std::move(output);
+      return claim;
+    }
+    if (errno != EEXIST) return {errno == ENOENT ? dos_error::kPathNotFound : LastError()};
+
+    struct stat existing {};
+    if (Retried([&] { return operations_.LStat(path, &existing); }) != 0) {
+      if (errno == ENOENT) continue;  // gone meanwhile
+      return {LastError()};
+    }
+    // A link, a directory or a device of that name is never written through.
+    if (!S_ISREG(existing.st_mode)) return {dos_error::kPathFileAccess};
+    if (IsClaimed(existing.st_dev, existing.st_ino) || OpenOnAChannel(host_path)) {
+      return {dos_error::kFileAlreadyOpen};
+    }
+    const int old_fd =
+        Retried([&] { return operations_.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0); });
+    if (old_fd < 0) return {LastError()};
+    struct stat locked {};
+    int error = dos_error::kNone;
+    bool in_use = false;
+    if (Retried([&] { return operations_.Flock(old_fd, LOCK_EX | LOCK_NB); }) != 0) {
+      in_use = errno == EWOULDBLOCK;
+      error = in_use ? dos_error::kFileAlreadyOpen : LastError();
+    } else if (Retried([&] { return operations_.FStat(old_fd, &locked); }) != 0) {
+      error = LastError();
+    } else if (locked.st_dev != existing.st_dev || locked.st_ino != existing.st_ino) {
+      in_use = true;  // replaced meanwhile by another run
+      error = dos_error::kFileAlreadyOpen;
+    } else if (Retried([&] { return operations_.Unlink(path); }) != 0 && errno != ENOENT) {
+      // Removed while its lock is held, so no other run can take it over.
+      error = LastError();
+    }
+    CloseDescriptor(old_fd);
+    if (error != dos_error::kNone) return {error, in_use};
+    claim.replaced_stale = true;
+  }
+  return {dos_error::kFileAlreadyOpen, true};
+}
+
+int DosFiles::Rewrite(int channel) {
+  Channel* output = Find(channel);
+  if (output == nullptr) return dos_error::kBadFileNameOrNumber;
+  if (output->mode == Mode::Input) return dos_error::kBadFileMode;
+  output->pending.clear();
+  output->write_error = 0;
+  output->write_error_reported = false;
+  if (Retried([&] { return operations_.FTruncate(output->fd, 0); }) != 0) return LastError();
+  if (operations_.LSeek(output->fd, 0, SEEK_SET) < 0) return LastError();
+  return dos_error::kNone;
+}
+
+void DosFiles::ReleaseClaims() {
+  for (const Claim& claim : claims_) CloseDescriptor(claim.fd);
+  claims_.clear();
+}
+
+// --- identity and the steps of a commit ----------------------------------------
+
+int DosFiles::Identify(int channel, FileIdentity& identity) const {
+  identity = {};
+  const Channel* open = Find(channel);
+  if (open == nullptr) return dos_error::kBadFileNameOrNumber;
+  struct stat status {};
+  if (Retried([&] { return operations_.FStat(open->fd, &status); }) != 0) return LastError();
+  identity = IdentityOf(status);
+  return dos_error::kNone;
+}
+
+int DosFiles::IdentifyName(std::string_view dos_name, FileIdentity& identity) const {
+  identity = {};
+  fs::path host_path;
+  if (const int error = Resolve(dos_name, host_path)) return error;
+  struct stat status {};
+  if (Retried([&] { return operations_.LStat(host_path.c_str(), &status); }) != 0) {
+    return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+  }
+  identity = IdentityOf(status);
+  return dos_error::kNone;
+}
+
+bool DosFiles::LinkTarget(std::string_view dos_name, std::string& target) const {
+  fs::path host_path;
+  if (Resolve(dos_name, host_path) != dos_error::kNone) return false;
+  std::error_code error;
+  if (!fs::is_symlink(fs::symlink_status(host_path, error))) return false;
+  const fs::path real = fs::canonical(host_path, error);
+  if (error) return false;
+  // Beside the link the name keeps the directory as it was written;
+  // anywhere else it is named from the root.
+  const std::string name(dos_name);
+  const std::size_t directory_end = name.find_last_of("\\/:");
+  const std::string directory = directory_end == std::string::npos ? "" : name.substr(0, directory_end + 1);
+  const fs::path link_directory = fs::canonical(host_path.parent_path(), error);
+  if (!error && link_directory == real.parent_path()) {
+    target = directory + real.filename().string();
+  } else {
+    target.clear();
+    for (const fs::path& part : real.relative_path()) target += "\\" + part.string();
+  }
+  // The name must lead back to that very file.
+  fs::path resolved;
+  if (Resolve(target, resolved) != dos_error::kNone) return false;
+  return fs::equivalent(resolved, real, error) && !error;
+}
+
+int DosFiles::Settle(std::string_view dos_name, mode_t permission_bits) {
+  fs::path host_path;
+  if (const int error = Resolve(dos_name, host_path)) return error;
+  const int fd =
+      Retried([&] { return operations_.Open(host_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0); });
+  if (fd < 0) return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+  int error = dos_error::kNone;
+  struct stat status {};
+  if (Retried([&] { return operations_.FStat(fd, &status); }) != 0) {
+    error = LastError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = dos_error::kPathFileAccess;
+  } else if ((status.st_mode & 07777) != (permission_bits & 07777) &&
+             Retried([&] { return operations_.FChmod(fd, permission_bits & 07777); }) != 0) {
+    error = LastError();
+  } else if (Retried([&] { return operations_.FSync(fd); }) != 0) {
+    error = LastError();
+  }
+  CloseDescriptor(fd);
+  return error;
+}
+
+int DosFiles::Link(std::string_view from, std::string_view to) {
+  fs::path from_path;
+  if (const int error = Resolve(from, from_path)) return error;
+  fs::path to_path;
+  if (const int error = Resolve(to, to_path)) return error;
+  struct stat status {};
+  if (Retried([&] { return operations_.LStat(to_path.c_str(), &status); }) == 0) {
+    return dos_error::kFileAlreadyExists;
+  }
+  if (Retried([&] { return operations_.Link(from_path.c_str(), to_path.c_str()); }) == 0) return dos_error::kNone;
+  if (errno == EEXIST) return dos_error::kFileAlreadyExists;
+  if (errno == ENOENT) return dos_error::kFileNotFound;
+  return LinksUnsupported(errno) ? dos_error::kAdvancedFeatureUnavailable : LastError();
+}
+
+int DosFiles::Replace(std::string_view from, std::string_view to) {
+  fs::path from_path;
+  if (const int error = Resolve(from, from_path)) return error;
+  fs::path to_path;
+  if (const int error = Resolve(to, to_path)) return error;
+  if (Retried([&] { return operations_.Rename(from_path.c_str(), to_path.c_str()); }) == 0) return dos_error::kNone;
+  return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+}
+
+int DosFiles::SyncDirectoryOf(std::string_view dos_name) {
+  fs::path host_path;
+  if (const int error = Resolve(dos_name, host_path)) return error;
+  const fs::path directory = host_path.parent_path();
+  const int fd =
+      Retried([&] { return operations_.Open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+  if (fd < 0) return LastError();
+  int error = dos_error::kNone;
+  // Some file systems cannot sync a directory at all; they have nothing
+  // more to put on the disk.
+  if (Retried([&] { return operations_.FSync(fd); }) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    error = LastError();
+  }
+  CloseDescriptor(fd);
+  return error;
+}
+
+// --- whole files ---------------------------------------------------------------
+
 int DosFiles::Delete(std::string_view dos_name) {
   fs::path host_path;
   if (const int error = Resolve(dos_name, host_path)) return error;
   struct stat status {};
-  if (const int error = StatExisting(host_path, status)) return error;
+  if (Retried([&] { return operations_.LStat(host_path.c_str(), &status); }) != 0) {
+    return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+  }
   if (S_ISDIR(status.st_mode) || ReadOnly(status)) return dos_error::kPathFileAccess;
   if (OpenOnAChannel(host_path)) return dos_error::kFileAlreadyOpen;
-  return ::unlink(host_path.c_str()) == 0 ? dos_error::kNone : LastError();
+  return Retried([&] { return operations_.Unlink(host_path.c_str()); }) == 0 ? dos_error::kNone : LastError();
 }
 
 int DosFiles::Rename(std::string_view from, std::string_view to) {
   fs::path from_path;
   if (const int error = Resolve(from, from_path)) return error;
   struct stat status {};
-  if (const int error = StatExisting(from_path, status)) return error;
+  if (Retried([&] { return operations_.LStat(from_path.c_str(), &status); }) != 0) {
+    return errno == ENOENT ? dos_error::kFileNotFound : LastError();
+  }
   if (OpenOnAChannel(from_path)) return dos_error::kFileAlreadyOpen;
   fs::path to_path;
   if (const int error = Resolve(to, to_path)) return error;
   struct stat target {};
-  if (::lstat(to_path.c_str(), &target) == 0) return dos_error::kFileAlreadyExists;
-  return ::rename(from_path.c_str(), to_path.c_str()) == 0 ? dos_error::kNone : LastError();
+  if (Retried([&] { return operations_.LStat(to_path.c_str(), &target); }) == 0) {
+    return dos_error::kFileAlreadyExists;
+  }
+  return Retried([&] { return operations_.Rename(from_path.c_str(), to_path.c_str()); }) == 0 ? dos_error::kNone
+                                                                                               : LastError();
 }
 
 int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
@@ -410,12 +701,45 @@ int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
   std::string chunk(64 * 1024, '\0');
   int error = dos_error::kNone;
   while (true) {
-    const ssize_t count = ReadSome(fd, chunk.data(), chunk.size());
+    const ssize_t count = Retried([&] { return operations_.Read(fd, chunk.data(), chunk.size()); });
     if (count < 0) error = LastError();
     if (count <= 0) break;
     bytes.append(chunk.data(), static_cast<std::size_t>(count));
   }
-  ::close(fd);
+  CloseDescriptor(fd);
+  return error;
+}
+
+int DosFiles::WriteWholeFile(std::string_view dos_name, std::string_view bytes) {
+  fs::path target;
+  if (const int error = Resolve(dos_name, target)) return error;
+  struct stat status {};
+  if (Retried([&] { return operations_.LStat(target.c_str(), &status); }) == 0) {
+    // A link or a directory is left as it is; a read-only file too.
+    if (!S_ISREG(status.st_mode) || ReadOnly(status)) return dos_error::kPathFileAccess;
+  } else if (errno != ENOENT) {
+    return LastError();
+  }
+  // The new text is written beside the old under a hidden name of its own.
+  const std::string name(dos_name);
+  const std::size_t directory_end = name.find_last_of("\\/:");
+  const std::size_t file_start = directory_end == std::string::npos ? 0 : directory_end + 1;
+  const std::string new_name = name.substr(0, file_start) + "." + name.substr(file_start) + ".new";
+  const int channel = FreeChannel();
+  if (channel == 0) return dos_error::kTooManyFiles;
+  const std::size_t claims_before = claims_.size();
+  const OutputClaim claim = ClaimOutput(channel, new_name);
+  if (claim.error != 0) return claim.error;
+  int error = Write(channel, bytes);
+  const int close_error = Close(channel);
+  if (error == 0) error = close_error;
+  if (error == 0) error = Replace(new_name, dos_name);
+  if (error != 0) Delete(new_name);
+  // Only this file's own claim ends here.
+  while (claims_.size() > claims_before) {
+    CloseDescriptor(claims_.back().fd);
+    claims_.pop_back();
+  }
   return error;
 }
 

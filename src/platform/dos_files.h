@@ -6,6 +6,9 @@
 // then a case-insensitive one). "\QOR\" is the directory of help screens
 // shipped with the program. Every operation returns a DOS error number, 0 for
 // success; nothing throws.
+#include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,15 +17,42 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_operations.h"
+
 namespace qor {
 
 enum class LineEnd { CrLf, Lf };
+
+// Which file a name stood for, and its state, at one moment: enough to tell
+// whether it is still the same file with the same content.
+struct FileIdentity {
+  bool known = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_ns = 0;
+  mode_t mode = 0;
+  bool SameFileUnchanged(const FileIdentity& other) const {
+    return known && other.known && device == other.device && inode == other.inode && size == other.size &&
+           modified_ns == other.modified_ns;
+  }
+};
+
+// What came of claiming a file that this run alone writes.
+struct OutputClaim {
+  int error = 0;                // a DOS error number, 0 when the file is ours
+  bool in_use = false;          // another run holds the file (error is 55 then)
+  bool replaced_stale = false;  // a file left by a run that did not finish was replaced
+};
 
 class DosFiles {
  public:
   // `working_directory` is the current directory of DOS names without a
   // path; `help_directory` is where "\QOR\" points.
-  DosFiles(std::filesystem::path working_directory, std::filesystem::path help_directory);
+  // All host calls go through `operations` (a test's failing stand-in), or
+  // through the real ones when none is given.
+  DosFiles(std::filesystem::path working_directory, std::filesystem::path help_directory,
+           FileOperations* operations = nullptr);
   ~DosFiles();
   DosFiles(const DosFiles&) = delete;
   DosFiles& operator=(const DosFiles&) = delete;
@@ -55,7 +85,8 @@ class DosFiles {
 
   // --- channels ------------------------------------------------------------
   // Channels are 1..kMaxChannel (52 otherwise); opening a channel in use
-  // gives 55. A missing input file gives 53, a directory 75, and so does
+  // gives 55. A missing input file gives 53, a directory 75, a pipe, device
+  // or socket 68 (it is never waited on), and so does
   // writing to a read-only file (one without the owner's write permission,
   // which stands for the DOS read-only attribute). Reading a channel opened
   // for output, or writing one opened for input, gives 54; a channel not
@@ -72,14 +103,18 @@ class DosFiles {
   // Reads one line: it ends at CR LF, LF or a lone CR; a Ctrl-Z ends the
   // file (what follows it is not read); a last line without a line end is
   // a line. Error 62 past the end. Every other byte is kept. The file is
-  // read through a buffer, so its size does not matter.
+  // read through a buffer, so its size does not matter. A failed read is
+  // never taken for the end of the file: it is returned by this and every
+  // later ReadLine.
   int ReadLine(int channel, std::string& line);
   // TRUE when no further line can be read (EOF of BASIC): an empty file is
-  // at its end at once. TRUE for a channel not open for input.
+  // at its end at once. TRUE for a channel not open for input; FALSE while
+  // a failed read waits to be reported by ReadLine.
   bool AtEnd(int channel);
   // The line end of the input: LF when its first line ends with a bare LF,
   // CR LF otherwise (also for a lone CR or no line end at all); known right
-  // after the open. Lets a listing keep its source's style.
+  // after the open. Lets a listing keep its source's style. When the file
+  // cannot be read to find out, the failure is kept for the next ReadLine.
   LineEnd InputLineEnd(int channel) const;
   // Output is buffered. A failed write (61 disk full, 75 access, ...) is
   // returned by the write that finds it and by every later one.
@@ -91,6 +126,41 @@ class DosFiles {
   // is not open does nothing.
   int Close(int channel);
   void CloseAll();
+
+  // --- files this run alone writes ----------------------------------------
+  // Creates the file for output on the channel, exclusively and never
+  // through a symbolic link, and locks it until ReleaseClaims (or the end of
+  // this object), also after the channel is closed. An existing file of
+  // that name that no run holds is left over from a run that did not
+  // finish: it is replaced (`replaced_stale`). One that another run holds
+  // is left alone (`in_use`, error 55). A link, a directory or a device of
+  // that name is never written through (75). Closing a claimed channel
+  // puts its text on the disk (fsync) before it reports success.
+  OutputClaim ClaimOutput(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
+  // Throws away what the claimed channel has written and starts it again.
+  int Rewrite(int channel);
+  void ReleaseClaims();
+
+  // --- identity and the steps of a commit -----------------------------------
+  // The file open on an input channel, as it was opened.
+  int Identify(int channel, FileIdentity& identity) const;
+  // The entry a name stands for now (a link itself, not its target).
+  int IdentifyName(std::string_view dos_name, FileIdentity& identity) const;
+  // The DOS name of the file a symbolic link leads to, when `dos_name` is
+  // one; false otherwise.
+  bool LinkTarget(std::string_view dos_name, std::string& target) const;
+  // Gives a regular file (never through a link) these permission bits and
+  // puts it and them on the disk.
+  int Settle(std::string_view dos_name, mode_t permission_bits);
+  // A second name for a file (a hard link): 58 when `to` exists, 73 when
+  // the file system keeps no hard links (FAT, SMB shares, ...).
+  int Link(std::string_view from, std::string_view to);
+  // Renames `from` over the existing file `to` in one step: `to` always
+  // names either file.
+  int Replace(std::string_view from, std::string_view to);
+  // Puts the directory holding the named file on the disk, so renames made
+  // in it survive a power loss.
+  int SyncDirectoryOf(std::string_view dos_name);
   bool IsOpen(int channel) const;
   // The lowest channel not in use (FREEFILE); 0 when all are taken.
   int FreeChannel() const;
@@ -112,6 +182,10 @@ class DosFiles {
   int Rename(std::string_view from, std::string_view to);
   // The file's bytes as they are (no line or Ctrl-Z handling).
   int ReadAll(std::string_view dos_name, std::string& bytes) const;
+  // Writes a whole small file so that the name holds the old text or the
+  // new one, never a part: a new file beside it, on the disk, then renamed
+  // over the old one.
+  int WriteWholeFile(std::string_view dos_name, std::string_view bytes);
 
  public:
   // How a channel was opened (INPUT, OUTPUT, APPEND).
@@ -127,9 +201,22 @@ class DosFiles {
   // rename an open file).
   bool OpenOnAChannel(const std::filesystem::path& host_path) const;
 
+  struct Claim {
+    int fd = -1;  // holds the lock
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  // The file `operations_` calls open for a channel.
+  int OpenHostFile(const std::filesystem::path& path, OpenMode mode, int& fd) const;
+  void CloseDescriptor(int fd) const;
+  bool IsClaimed(dev_t device, ino_t inode) const;
+
+  HostFileOperations host_operations_;
+  FileOperations& operations_;
   std::filesystem::path working_directory_;
   std::filesystem::path help_directory_;
   std::map<int, std::unique_ptr<Channel>> channels_;
+  std::vector<Claim> claims_;
   std::optional<std::pair<std::string, std::string>> served_input_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/virtual_console.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,8 +64,12 @@ void VirtualConsole::SetKeySource(std::function<bool(VirtualConsole&)> refill) {
 
 std::optional<Key> VirtualConsole::ReadKey(std::optional<int> timeout_ms) {
   Present();
+  CheckInterrupt();
   const bool prompt = !timeout_ms.has_value();
-  if (keys_.empty() && refill_ && prompt) refill_(*this);
+  if (keys_.empty() && refill_ && prompt) {
+    refill_(*this);
+    CheckInterrupt();
+  }
   if (!keys_.empty() && (prompt || !keys_.front().for_prompt)) {
     const Key key = keys_.front().key;
     keys_.pop_front();
@@ -166,22 +171,31 @@ std::string DialogLine(const DialogRecord& record) {
   return line;
 }
 
-std::function<bool(VirtualConsole&)> HeadlessKeys(int fd) {
+std::function<bool(VirtualConsole&)> HeadlessKeys(int fd, std::function<bool()> interrupted) {
   // The reader's own state travels with the function: whether the input has
   // ended, and whether the last byte was a CR (so that CR LF is one Enter).
   struct Reader {
     int fd;
+    std::function<bool()> interrupted;
     bool ended = false;
     bool after_cr = false;
   };
-  auto reader = std::make_shared<Reader>(Reader{fd});
+  auto reader = std::make_shared<Reader>(Reader{fd, std::move(interrupted)});
   return [reader](VirtualConsole& console) {
     if (reader->ended) return false;
+    // The wait for input looks for a signal now and then.
+    for (;;) {
+      if (reader->interrupted && reader->interrupted()) return false;
+      pollfd input{reader->fd, POLLIN, 0};
+      const int ready = ::poll(&input, 1, reader->interrupted ? 100 : -1);
+      if (ready > 0) break;
+      if (ready < 0 && errno != EINTR) break;
+    }
     char bytes[4096];
     ssize_t count;
     do {
       count = ::read(reader->fd, bytes, sizeof bytes);
-    } while (count < 0 && errno == EINTR);
+    } while (count < 0 && errno == EINTR && !(reader->interrupted && reader->interrupted()));
     if (count <= 0) {
       reader->ended = true;
       return false;

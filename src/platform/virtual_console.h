@@ -95,8 +95,9 @@ class VirtualConsole : public Console {
 // function reads what `fd` has (waiting for it), pushes one prompt key a
 // byte (CR, LF and CR LF are one Enter each) and returns TRUE; at the end of
 // the input it returns false, now and on every later call, and the script
-// stays empty.
-std::function<bool(VirtualConsole&)> HeadlessKeys(int fd);
+// stays empty. While it waits it asks `interrupted` every 100 ms and gives
+// up (returning false) when that says so.
+std::function<bool(VirtualConsole&)> HeadlessKeys(int fd, std::function<bool()> interrupted = {});
 
 // One readable line for a dialog, as a headless run prints it:
 // "[Confirm] Exit QORBASIC Program {Yes|No} -> No". Line breaks inside the

@@ -6,21 +6,15 @@
 
 namespace qor {
 
-int CommandFiles::WriteOneLine(int channel, const std::string& name, const std::string& line) {
-  Program& p = program_;
-  p.files.Close(channel);
-  int error = p.files.OpenOutput(channel, name, LineEnd::CrLf);
-  if (error != 0) return error;
-  error = p.files.WriteLine(channel, line);
-  int close_error = p.files.Close(channel);
-  return error != 0 ? error : close_error;
+int CommandFiles::WriteOneLine(const std::string& name, const std::string& line) {
+  // The old file stays whole when the new one cannot be written.
+  return program_.files.WriteWholeFile(name, line + "\r\n");
 }
 
 void CommandFiles::WriteRepeatBat(const std::string& tail) {
   Program& p = program_;
   if (!p.WritesFiles()) return;
-  constexpr int kChannel = 1;
-  if (WriteOneLine(kChannel, "repeat.bat", p.texts.ProgramName + " " + tail) != 0) {
+  if (WriteOneLine("repeat.bat", p.texts.ProgramName + " " + tail) != 0) {
     p.dialogs.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
   }
 }
@@ -38,8 +32,7 @@ std::string CommandFiles::SameBatLine(const std::string& recorded_request) {
 void CommandFiles::WriteSameBat(const std::string& recorded_request) {
   Program& p = program_;
   if (!p.WritesFiles()) return;
-  const int channel = p.files.FreeChannel();
-  if (channel == 0 || WriteOneLine(channel, "same.bat", SameBatLine(recorded_request)) != 0) {
+  if (WriteOneLine("same.bat", SameBatLine(recorded_request)) != 0) {
     p.dialogs.Message("Cannot Create SAME.BAT", kMessageOk, "Opps!");
   }
 }

@@ -24,9 +24,9 @@ class CommandFiles {
   static std::string SameBatLine(const std::string& recorded_request);
 
  private:
-  // Writes one line with CR LF on `channel`; the DOS error of the first
-  // step that failed.
-  int WriteOneLine(int channel, const std::string& name, const std::string& line);
+  // Writes the file as one line with CR LF; the DOS error of the first step
+  // that failed.
+  int WriteOneLine(const std::string& name, const std::string& line);
 
   Program& program_;
 };

@@ -150,7 +150,8 @@ const char* UsageText() {
          "Exit status: 0 all requests carried out (--check: every file formatted),\n"
          "1 a request failed (--check: a file would change or has a nesting report),\n"
          "2 ended by an error or a bad option (--check: a file could not be read or\n"
-         "was refused), 3 the terminal or the arguments cannot be used.\n"
+         "was refused), 3 the terminal or the arguments cannot be used, 128 + n\n"
+         "ended by signal n (130 Ctrl-C, 143 kill).\n"
          "See qorbasic(1).\n";
 }
 

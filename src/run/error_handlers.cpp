@@ -15,11 +15,14 @@ std::string ErrorHandlers::DescribeError(int error_number, std::string_view file
     case 52: return " (Bad File Name or Number) ";
     case 53: return " (File Not Found - " + std::string(file_name) + ")";
     case 55: return " (File Already Open - " + std::string(file_name) + ")";
+    case 57: return " (Device I/O Error) ";
     case 61: return " (Disk Full) ";
     case 64: return " (Bad File Name) ";
+    case 68: return " (Device Unavailable) ";
     case 71: return " (Disk Not Ready) ";
     case 75: return " (Path or File Access) ";
     case 76: return " (Path Not Found) ";
+    case 80: return " (Interrupted by a Signal) ";
     default: return "";
   }
 }

@@ -168,6 +168,20 @@ void Lifecycle::StopProgram() {
   throw EndProgram{kExitStopped};
 }
 
+void Lifecycle::EndBySignal(int signal) {
+  Program& p = program_;
+  p.files.CloseAll();
+  std::string farewell = p.texts.ProgramName + " ended by signal " + std::to_string(signal) + ".";
+  if (p.pass.WorkFileInProgress) {
+    p.pass.WorkFileInProgress = false;
+    const bool deleted = p.files.Delete(p.pass.WorkFileName) == 0;
+    farewell += deleted ? " " + p.pass.WorkFileName + " deleted;" : " " + p.pass.WorkFileName + " is unfinished;";
+    farewell += " " + p.pass.FileSpec + " is unchanged.";
+  }
+  p.files.ReleaseClaims();
+  throw EndProgram{kExitSignalBase + signal, farewell};
+}
+
 void Lifecycle::ReInitialise() {
   program_.state.RequestLine.clear();
   throw RestartFromStartUp{};

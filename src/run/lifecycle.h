@@ -23,6 +23,11 @@ class Lifecycle {
   [[noreturn]] void StopProgram();
   // Starts over from rebuilding the records, with an empty request.
   [[noreturn]] void ReInitialise();
+  // A signal asked the program to end: an unfinished work file is deleted
+  // (the source was never touched), and the program ends with 128 + the
+  // signal's number. A work file the commit has begun to use is left as
+  // the commit's report says.
+  [[noreturn]] void EndBySignal(int signal);
 
   // The part of start-up a re-initialisation runs again: the records and
   // the fixed texts built anew.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/basic_text.h"
+#include "platform/dos_errors.h"
 #include "run/program.h"
 
 namespace qor {
@@ -12,11 +13,13 @@ void OutputCommit::CommitOutput() {
   const bool show_lines_read = p.flags.LinesRead > 0 && p.state.HomeDirPresent != kFalse;
   if (p.state.ViewOnly != kFalse) {
     // Once it is the include listing the work file is gone.
+    p.pass.WorkFileInProgress = false;
     if (p.settings.IncludeListingOption != kFalse) {
       WriteIncludeListing();
     } else {
       p.files.Delete(p.pass.WorkFileName);
     }
+    p.files.ReleaseClaims();
     if (show_lines_read) {
       p.console.SetColor(30, 0);
       p.echo_screen.ShowLinesRead(p.flags.LinesRead);
@@ -30,8 +33,12 @@ void OutputCommit::CommitOutput() {
     p.console.SetColor(0, 0);
     p.waits.CountdownPrompt(p.console.CursorRow(), p.console.CursorColumn(), 4);
   }
+  // From here on the work file is the result, kept whatever happens: the
+  // steps below complete, or their report says where each text is.
+  p.pass.WorkFileInProgress = false;
   if (p.settings.IncludeListingOption != kFalse) {
     WriteIncludeListing();
+    p.files.ReleaseClaims();
     p.summary.LeftUnchanged(p.pass.FileSpec, "include listing " + p.pass.CldName + " written");
     p.state.MessageText = "Include Listing Complete";
     p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
@@ -61,21 +68,94 @@ void OutputCommit::ReplaceSource() {
   const std::string& crlf = p.texts.CrLf;
   const std::string listing = SourceNameAsOnDisk();
   const std::string work_kept = "Formatted file " + pass.WorkFileName + " saved.";
+  const std::string unchanged = "The File (" + pass.FileSpec + ") Remains Unchanged";
+
+  // Nothing is deleted or renamed before these checks have passed.
+  if (!SourceStillAsRead() || !ListingHoldsProgram()) {
+    p.files.ReleaseClaims();
+    return;
+  }
+  // The listing takes the source's permission bits and is on the disk
+  // before any name changes.
+  if (int error = p.files.Settle(pass.WorkFileName, pass.SourceIdentity.mode); error != 0) {
+    KeepBothTexts("Error" + Str(error) + ErrorHandlers::DescribeError(error, pass.WorkFileName) +
+                  " while writing file - " + pass.WorkFileName);
+    return;
+  }
 
   // A source that already bears the backup's name is its own backup: it
-  // is not deleted, so the rename below refuses and both texts stay.
+  // is not deleted, so the link below refuses and both texts stay.
   if (!SameFile(pass.BackupName, pass.FileSpec)) {
     if (int error = p.files.Delete(pass.BackupName); error != 0) p.handlers.BackupDeleteHandler(error);
   }
-  if (int error = p.files.Rename(pass.FileSpec, pass.BackupName); error != 0) {
-    p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, error, {},
-                             work_kept + crlf + "The File (" + pass.FileSpec + ") Remains Unchanged");
+  // The backup becomes a second name of the source, then the listing takes
+  // the source's name in one step: the name always holds a whole text.
+  const int link_error = p.files.Link(pass.FileSpec, pass.BackupName);
+  if (link_error == dos_error::kAdvancedFeatureUnavailable) {
+    // A file system without hard links (FAT, SMB shares): two renames, with
+    // a moment between them in which the old text has only the backup's
+    // name.
+    if (int error = p.files.Rename(pass.FileSpec, pass.BackupName); error != 0) {
+      p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, error, {}, work_kept + crlf + unchanged);
+    }
+    if (int error = p.files.Rename(pass.WorkFileName, listing); error != 0) {
+      p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
+                               work_kept + crlf + "Previous version saved as " + pass.BackupName);
+    }
+  } else {
+    if (link_error != 0) {
+      p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, link_error, {}, work_kept + crlf + unchanged);
+    }
+    if (int error = p.files.Replace(pass.WorkFileName, listing); error != 0) {
+      p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
+                               work_kept + crlf + unchanged + crlf + "A copy of it is saved as " + pass.BackupName);
+    }
   }
-  if (int error = p.files.Rename(pass.WorkFileName, listing); error != 0) {
-    p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
-                             work_kept + crlf + "Previous version saved as " + pass.BackupName);
+  p.files.ReleaseClaims();
+  if (int error = p.files.SyncDirectoryOf(listing); error != 0) {
+    p.dialogs.Message("Error" + Str(error) + ErrorHandlers::DescribeError(error) +
+                          " while saving the directory of " + pass.FileSpec + crlf + crlf + pass.FileSpec +
+                          " holds the formatted listing, " + pass.BackupName +
+                          " the previous version; after a power loss the directory may not show them.",
+                      kMessageOk, "I/O Error");
+    p.state.RequestFailed = true;
   }
   p.summary.Formatted(listing, p.writer.LineCount(), NameAsOnDisk(pass.BackupName));
+}
+
+bool OutputCommit::SourceStillAsRead() {
+  Program& p = program_;
+  const PassState& pass = p.pass;
+  FileIdentity now;
+  const int error = p.files.IdentifyName(pass.FileSpec, now);
+  if (error == 0 && pass.SourceIdentity.SameFileUnchanged(now)) return true;
+  std::string why;
+  if (error != 0) {
+    why = "Error" + Str(error) + ErrorHandlers::DescribeError(error, pass.FileSpec) + " while looking at file - " +
+          pass.FileSpec;
+  } else if (now.device != pass.SourceIdentity.device || now.inode != pass.SourceIdentity.inode) {
+    why = pass.FileSpec + " was replaced by another file while it was formatted.";
+  } else {
+    why = pass.FileSpec + " was changed while it was formatted.";
+  }
+  KeepBothTexts(why);
+  return false;
+}
+
+// The check that the listing holds the source's program comes here; until
+// it does, every listing passes.
+bool OutputCommit::ListingHoldsProgram() { return true; }
+
+void OutputCommit::KeepBothTexts(const std::string& why) {
+  Program& p = program_;
+  const PassState& pass = p.pass;
+  const std::string& crlf = p.texts.CrLf;
+  p.dialogs.Message(why + crlf + crlf + "Formatted file " + pass.WorkFileName + " saved." + crlf + "The File (" +
+                        pass.FileSpec + ") Remains Unchanged",
+                    kMessageOk, "Nothing Committed");
+  p.summary.LeftUnchanged(pass.FileSpec, "the listing stays in " + pass.WorkFileName);
+  p.files.ReleaseClaims();
+  p.state.RequestFailed = true;
 }
 
 void OutputCommit::WriteIncludeListing() {
@@ -97,7 +177,8 @@ std::string OutputCommit::SourceNameAsOnDisk() const { return NameAsOnDisk(progr
 
 std::string OutputCommit::NameAsOnDisk(const std::string& name) const {
   std::filesystem::path host;
-  if (program_.files.Resolve(name, host) != 0 || !std::filesystem::exists(host)) return name;
+  std::error_code missing;
+  if (program_.files.Resolve(name, host) != 0 || !std::filesystem::exists(host, missing)) return name;
   std::size_t directory_end = name.find_last_of("\\/:");
   std::string directory = directory_end == std::string::npos ? std::string() : name.substr(0, directory_end + 1);
   return directory + host.filename().string();

@@ -3,10 +3,16 @@
 // the source (which becomes the backup), becomes an include listing, or, in
 // view mode, is thrown away.
 //
-// The commit deletes the old backup, renames the source to the backup name
-// and the work file to the source's name. A failed step is not undone: at
-// every point the source or the backup holds the old text and the work file
-// or the source the new one, and the failure's report says where they are.
+// The commit first makes sure the source is still the file the pass read.
+// Then it puts the listing on the disk with the source's permission bits,
+// deletes the old backup, makes the backup a second name of the source and
+// renames the work file over the source, so the source's name is never
+// missing; where the file system keeps no hard links it renames the source
+// to the backup name and the work file to the source's name. A failed step
+// is not undone: at every point the source or the backup holds the old text
+// and the work file or the source the new one, and the failure's report
+// says where they are. Its file steps contain no wait, so a signal that
+// arrives meanwhile is acted on once they are done.
 #include <string>
 
 namespace qor {
@@ -27,6 +33,15 @@ class OutputCommit {
  private:
   void CompleteView();
   void ReplaceSource();
+  // TRUE when the source is still the file the pass read, unchanged;
+  // otherwise reported, with both texts kept.
+  bool SourceStillAsRead();
+  // The last check before anything is renamed: that the listing holds the
+  // source's program. Reports and returns false to keep both texts.
+  bool ListingHoldsProgram();
+  // Reports why the commit does not go on; the source stays, the listing
+  // stays in the work file, and the request has failed.
+  void KeepBothTexts(const std::string& why);
   // The source's name as the formatted listing takes it: its directory as
   // requested, its own name spelled as on disk.
   std::string SourceNameAsOnDisk() const;

@@ -7,6 +7,7 @@
 #include "engine/binary_detection.h"
 #include "engine/letter_case.h"
 #include "options/option_letters.h"
+#include "platform/dos_errors.h"
 #include "run/program.h"
 
 namespace qor {
@@ -19,13 +20,21 @@ void PassDriver::RunPass() {
   p.files.Close(kSourceChannel);
   p.files.Close(kWorkChannel);
   p.files.Close(kIncludeChannel);
+  p.files.ReleaseClaims();
   listing_complete_ = false;
+  pass.WorkFileInProgress = false;
+  read_error_ = 0;
+  FollowSourceLink();
 
   pass.OpenName = Trim(pass.FileSpec);
   if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
+    if (error == dos_error::kDeviceUnavailable) return RefuseNonFile();
     p.handlers.FileAccessHandler(error);
   }
-  if (!ScanForBinary()) {
+  const BinaryScan scan = ScanChannelForBinary(p.files, kSourceChannel, p.texts.ProgramName);
+  p.files.Close(kSourceChannel);
+  if (scan.read_error != 0) return FailRead(scan.read_error);
+  if (!ScanForBinary(scan)) {
     p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
     p.state.RequestLine.clear();
     p.state.RequestFailed = true;
@@ -38,17 +47,15 @@ void PassDriver::RunPass() {
   pass.PageNumberText = "1";
   pass.PageNumberDash = Str(1) + "-";
   if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
+    if (error == dos_error::kDeviceUnavailable) return RefuseNonFile();
     p.handlers.OpenHandler(error);
   }
+  if (int error = p.files.Identify(kSourceChannel, pass.SourceIdentity); error != 0) return FailRead(error);
   // The listing keeps the line ends of its source.
   line_end_ = p.files.InputLineEnd(kSourceChannel);
   pass.WorkFileName = pass.BaseFileSpec + ".@$@";
   pass.OpenName = Trim(pass.WorkFileName);
-  if (p.writer.WritesWorkFile()) {
-    if (int error = p.files.OpenOutput(kWorkChannel, pass.OpenName, line_end_); error != 0) {
-      p.handlers.OpenHandler(error);
-    }
-  }
+  if (p.writer.WritesWorkFile() && !ClaimWorkFile(line_end_)) return;
   p.writer.RestartListing();
 
   p.engine.StartPass(Trim(pass.FileSpec));
@@ -79,6 +86,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   for (;;) {
     pass.SkipOwnLine = false;
     TakeLine();
+    if (read_error_ != 0) return CycleResult::SourceExhausted;
     if (pass.AbortPass) {
       p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
@@ -147,7 +155,11 @@ void PassDriver::TakeLine() {
       return;
     }
     if (int error = p.files.ReadLine(kSourceChannel, pass.SourceLine); error != 0) {
-      p.handlers.OpenHandler(error);
+      // A failed read is not the end of the source.
+      read_error_ = error;
+      pass.SourceLine.clear();
+      source_at_end_ = true;
+      return;
     }
     std::string& line = pass.SourceLine;
     if (p.settings.IndentStyle == StyleAsFound) p.engine.MeasureLeadingSpaces(line);
@@ -272,10 +284,8 @@ void PassDriver::CheckEmbeddedRequest() {
 void PassDriver::RestartOutput() {
   Program& p = program_;
   if (p.writer.WritesWorkFile()) {
-    p.files.Close(kWorkChannel);
-    if (int error = p.files.OpenOutput(kWorkChannel, p.pass.OpenName, line_end_); error != 0) {
-      p.handlers.OpenHandler(error);
-    }
+    // The work file stays this run's own: it is emptied, not made anew.
+    if (int error = p.files.Rewrite(kWorkChannel); error != 0) p.handlers.OpenHandler(error);
   }
   p.writer.RestartListing();
 }
@@ -327,6 +337,7 @@ void PassDriver::AbortByUser() {
     p.files.Close(kWorkChannel);
     p.files.Delete(p.pass.WorkFileName);
   }
+  p.pass.WorkFileInProgress = false;
   p.state.RequestFailed = true;
   p.lifecycle.Finish();
 }
@@ -334,6 +345,7 @@ void PassDriver::AbortByUser() {
 void PassDriver::EndOfPass() {
   Program& p = program_;
   PassState& pass = p.pass;
+  if (read_error_ != 0) return FailRead(read_error_);
   PageBreak(PageKind::Last);
   p.engine.EndPass();
   p.state.StepMarker = "6.0";
@@ -354,6 +366,8 @@ void PassDriver::EndOfPass() {
                           "The File (" + pass.FileSpec + ") Remains Unchanged",
                       kMessageOk, "I/O Error");
     p.files.Delete(pass.WorkFileName);
+    p.files.ReleaseClaims();
+    pass.WorkFileInProgress = false;
     p.summary.LeftUnchanged(pass.FileSpec, "the listing could not be written" + ErrorHandlers::DescribeError(write_error));
     p.state.RequestFailed = true;
     return;
@@ -361,14 +375,69 @@ void PassDriver::EndOfPass() {
   CommitOutput();
 }
 
+void PassDriver::FollowSourceLink() {
+  PassState& pass = program_.pass;
+  std::string target;
+  if (!program_.files.LinkTarget(Trim(pass.FileSpec), target)) return;
+  pass.FileSpec = target;
+  pass.FileSpecCopy = target;
+  const long long dot = FileNameDot(target);
+  pass.BaseFileSpec = dot != 0 ? Left(target, dot - 1) : target;
+  pass.BackupName = Trim(pass.BaseFileSpec) + ".BAK";
+}
+
+bool PassDriver::ClaimWorkFile(LineEnd line_end) {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  const OutputClaim claim = p.files.ClaimOutput(kWorkChannel, pass.OpenName, line_end);
+  if (claim.in_use) {
+    p.files.Close(kSourceChannel);
+    p.dialogs.Message(pass.WorkFileName + " is being written by another run of " + p.texts.ProgramName + "." +
+                          p.texts.CrLf + p.texts.CrLf + "The File (" + pass.FileSpec + ") Remains Unchanged",
+                      kMessageOk, "File In Use");
+    p.summary.LeftUnchanged(pass.FileSpec, "another run is writing " + pass.WorkFileName);
+    p.state.RequestFailed = true;
+    return false;
+  }
+  if (claim.error != 0) p.handlers.OpenHandler(claim.error);
+  pass.WorkFileInProgress = true;
+  if (claim.replaced_stale) {
+    p.dialogs.Message("Replaced " + pass.WorkFileName + ", left by a run that did not finish.", kMessageOk,
+                      "Notice");
+  }
+  return true;
+}
+
+void PassDriver::FailRead(int error_number) {
+  Program& p = program_;
+  PassState& pass = p.pass;
+  p.files.Close(kSourceChannel);
+  p.files.Close(kWorkChannel);
+  if (pass.WorkFileInProgress) p.files.Delete(pass.WorkFileName);
+  p.files.ReleaseClaims();
+  pass.WorkFileInProgress = false;
+  p.dialogs.Message("Error" + Str(error_number) + ErrorHandlers::DescribeError(error_number, pass.FileSpec) +
+                        " while reading file - " + pass.FileSpec + p.texts.CrLf + p.texts.CrLf + "The File (" +
+                        pass.FileSpec + ") Remains Unchanged",
+                    kMessageOk, "I/O Error");
+  p.summary.LeftUnchanged(pass.FileSpec, "it could not be read" + ErrorHandlers::DescribeError(error_number));
+  p.state.RequestFailed = true;
+}
+
+void PassDriver::RefuseNonFile() {
+  Program& p = program_;
+  p.dialogs.Message(p.pass.FileSpec + " is a pipe, a device or a socket, not a file." + p.texts.CrLf +
+                        "It is not read; only files can be formatted.",
+                    kMessageOk, "Request Ignored");
+  p.summary.LeftUnchanged(p.pass.FileSpec, "it is not a file");
+  p.state.RequestFailed = true;
+}
+
 // --- places where later subsystems join the pass --------------------------
 
-bool PassDriver::ScanForBinary() {
+bool PassDriver::ScanForBinary(const BinaryScan& scan) {
   Program& p = program_;
-  const BinaryScan scan = ScanChannelForBinary(p.files, kSourceChannel, p.texts.ProgramName);
-  if (scan.read_error != 0) p.handlers.OpenHandler(scan.read_error);
   if (scan.share_warning) ShowBinaryShareWarning(p.dialogs, p.texts, p.pass.OpenName);
-  p.files.Close(kSourceChannel);
   if (!IsSuspectRatio(scan.ratio)) return true;
   return ConfirmFormattingBinary(p.dialogs, p.texts, p.pass.OpenName);
 }

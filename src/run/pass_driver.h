@@ -6,6 +6,7 @@
 // statement engine. The source itself is never written here.
 #include <string>
 
+#include "engine/binary_detection.h"
 #include "engine/page_kind.h"
 #include "platform/dos_files.h"
 
@@ -22,7 +23,10 @@ class PassDriver {
   static constexpr int kIncludeChannel = 4;
 
   // Runs the pass to the end of the source and then the commit. Ends the
-  // program (Finish) when the source is binary or the user aborts.
+  // program (Finish) when the source is binary or the user aborts. Returns
+  // with the request failed, the source untouched and no work file left,
+  // when the source cannot be read, is not a file, or another run is
+  // writing its work file.
   void RunPass();
 
   // The notice shown while a batch runs without the echo.
@@ -48,10 +52,20 @@ class PassDriver {
   void PrepareStatement();
   void ProcessStatement();
   void EndOfPass();
+  // A source that is a symbolic link: the file it leads to is formatted,
+  // with its work file and backup beside it, and the link stays a link.
+  void FollowSourceLink();
+  // Opens the work file for this run alone; false (reported) when it
+  // cannot be had.
+  bool ClaimWorkFile(LineEnd line_end);
+  // A failed read of the source fails the pass: reported, and the work
+  // file deleted.
+  void FailRead(int error_number);
+  void RefuseNonFile();
 
   // Places where later subsystems join the pass; each does nothing or the
   // least its caller needs until that subsystem exists.
-  bool ScanForBinary();
+  bool ScanForBinary(const BinaryScan& scan);
   bool FirstStatementIsBinary(const std::string& line);
   void WriteListingHeader();
   void PageBreak(PageKind kind);
@@ -64,6 +78,8 @@ class PassDriver {
 
   Program& program_;
   bool source_at_end_ = false;
+  // The read error that ended taking lines, 0 while the source reads well.
+  int read_error_ = 0;
   LineEnd line_end_ = LineEnd::CrLf;
   bool listing_complete_ = false;
 };

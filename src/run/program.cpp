@@ -1,5 +1,7 @@
 #include "run/program.h"
 
+#include <cstdio>
+
 #include "common/basic_text.h"
 #include "common/control_flow.h"
 
@@ -42,6 +44,12 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
   writer.SetDropFilter(&drop_region);
 }
 
+void Program::WatchSignals(std::function<int()> caught) {
+  console.SetInterruptCheck([this, caught = std::move(caught)] {
+    if (const int signal = caught(); signal != 0) lifecycle.EndBySignal(signal);
+  });
+}
+
 bool Program::RunOneRequest(const std::string& request) {
   try {
     lifecycle.RebuildRecords();
@@ -59,6 +67,10 @@ int Program::Run() {
     lifecycle.StartUp();
   } catch (const EndProgram& end) {
     console.Present();
+    if (!end.farewell.empty()) {
+      console.Suspend();
+      std::fprintf(stderr, "%s\n", end.farewell.c_str());
+    }
     return end.exit_status;
   }
   return kExitOk;

@@ -46,6 +46,9 @@ class Program {
 
   // Runs the program to its end and returns the exit status.
   int Run();
+  // At every keyboard read `caught` is asked for a signal that asks the
+  // program to end (0 for none); when one came, the program ends there.
+  void WatchSignals(std::function<int()> caught);
 
   // Formats into `sink` and writes no file at all: no work file, no
   // backup, no command files. For runs whose listing is only looked at.

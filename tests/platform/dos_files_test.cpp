@@ -194,7 +194,7 @@ TEST(DosErrors, FromErrno) {
   const Row rows[] = {
       {0, 0},          {ENOENT, 53}, {EEXIST, 58},       {ENOTEMPTY, 58}, {ENOSPC, 61}, {EDQUOT, 61},
       {EACCES, 75},    {EPERM, 75},  {EROFS, 75},        {EISDIR, 75},    {ENOTDIR, 76}, {ENAMETOOLONG, 64},
-      {EINVAL, 64},    {EMFILE, 67}, {ENFILE, 67},       {EXDEV, 74},     {EIO, 57},    {ENOMEM, 7},
+      {EINVAL, 64},    {EMFILE, 67}, {ENFILE, 67},       {EXDEV, 74},     {EIO, 57},    {EINTR, 80},      {ENOMEM, 7},
       {ENOMEDIUM, 71}, {EPIPE, 57},
   };
   for (const Row& row : rows) EXPECT_EQ(DosErrorFromErrno(row.error_number), row.dos_error) << row.error_number;
@@ -235,6 +235,41 @@ TEST(HelpDirectory, FoundWithoutSetUp) {
   ScopedEnvironment unset("QORBASIC_HELP", nullptr);
   EXPECT_EQ(LocateHelpDirectory(scratch.Path() / "build/qorbasic"), scratch.Path() / "build/QOR");
   EXPECT_EQ(LocateHelpDirectory(scratch.Path() / "bare/qorbasic"), fs::path(QOR_INSTALLED_HELP_DIR));
+}
+
+// A claimed file is this object's alone until released; one left over by an
+// object that is gone is replaced.
+TEST_F(DosFilesTest, AClaimedFileIsHeldUntilReleased) {
+  DosFiles other(scratch_.Path(), scratch_.Path() / "QOR");
+  ASSERT_EQ(files_.ClaimOutput(2, "X.@$@").error, 0);
+  EXPECT_EQ(files_.WriteLine(2, "mine"), 0);
+  EXPECT_EQ(files_.Close(2), 0);
+  const OutputClaim refused = other.ClaimOutput(2, "X.@$@");
+  EXPECT_TRUE(refused.in_use);
+  EXPECT_EQ(refused.error, dos_error::kFileAlreadyOpen);
+  EXPECT_EQ(scratch_.Read("X.@$@"), "mine\r\n");
+
+  files_.ReleaseClaims();
+  const OutputClaim taken = other.ClaimOutput(2, "X.@$@");
+  EXPECT_EQ(taken.error, 0);
+  EXPECT_TRUE(taken.replaced_stale);
+  EXPECT_EQ(other.WriteLine(2, "theirs"), 0);
+  EXPECT_EQ(other.Rewrite(2), 0);
+  EXPECT_EQ(other.WriteLine(2, "again"), 0);
+  EXPECT_EQ(other.Close(2), 0);
+  EXPECT_EQ(scratch_.Read("X.@$@"), "again\r\n");
+}
+
+TEST_F(DosFilesTest, AWholeFileIsReplacedOrLeftAsItWas) {
+  scratch_.Write("repeat.bat", "old\r\n");
+  EXPECT_EQ(files_.WriteWholeFile("repeat.bat", "new\r\n"), 0);
+  EXPECT_EQ(scratch_.Read("repeat.bat"), "new\r\n");
+  fs::permissions(scratch_.Path() / "repeat.bat", fs::perms::owner_read);
+  EXPECT_EQ(files_.WriteWholeFile("repeat.bat", "newer\r\n"), dos_error::kPathFileAccess);
+  EXPECT_EQ(scratch_.Read("repeat.bat"), "new\r\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(scratch_.Path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"repeat.bat"}) << "no new file is left beside it";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "common/control_flow.h"
@@ -40,8 +43,11 @@ class Commit : public ::testing::Test {
     pass.CldName = pass.BaseFileSpec + ".CLD";
   }
 
-  // Runs the commit; the exit status when it ended the program.
+  // Runs the commit, as the pass leaves it: with the source as it is now
+  // taken for the file the pass read. The exit status when it ended the
+  // program.
   std::optional<int> Run() {
+    files.IdentifyName(program.pass.FileSpec, program.pass.SourceIdentity);
     try {
       program.commit.CommitOutput();
     } catch (const EndProgram& end) {
@@ -113,6 +119,7 @@ TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
   lower_program.pass.FileSpec = lower_program.pass.FileSpecCopy = "X.BAS";
   lower_program.analysis.AnalyzeFileName(lower_program.pass.FileSpec);
   lower_program.pass.WorkFileName = "X.@$@";
+  lower_files.IdentifyName("X.BAS", lower_program.pass.SourceIdentity);
   lower_program.commit.CommitOutput();
   EXPECT_EQ(lower.FileNames(), (std::vector<std::string>{"x.bak", "x.bas"}));
   EXPECT_EQ(lower.ReadFile("x.bas"), kNew);
@@ -160,19 +167,69 @@ TEST_F(Commit, ASourceNamedLikeItsBackupIsNeverDeleted) {
   EXPECT_EQ(Read("X.@$@"), kNew);
 }
 
-TEST_F(Commit, AFailedRenameOfTheWorkFileLeavesTheSourceAsBackup) {
-  // A second file of the same name in another letter case takes the
-  // source's place: DOS cannot hold both, so the work file cannot be named.
+TEST_F(Commit, AFileOfTheSameNameInAnotherLetterCaseIsLeftAlone) {
+  // The listing takes the place of the very file the pass read.
   harness.WriteFile("x.bas", "PRINT \"other\"\r\n");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Error  58 while renaming file - X.@$@ to X.BAS");
-  EXPECT_EQ(boxes[0].title, "Renaming Error");
-  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.\nPrevious version saved as X.BAK");
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(harness.ReadFile("X.BAS"), kNew);
+  EXPECT_EQ(harness.ReadFile("X.BAK"), kOld);
   EXPECT_EQ(harness.ReadFile("x.bas"), "PRINT \"other\"\r\n");
+  EXPECT_FALSE(harness.Exists("X.@$@"));
+}
+
+// The source must still be the file the pass read, unchanged; otherwise
+// nothing is renamed and both texts stay.
+TEST_F(Commit, ASourceChangedOrReplacedDuringThePassIsNotCommitted) {
+  struct Row {
+    const char* what;
+    std::function<void(ProgramHarness&)> change;
+    std::string why;
+    std::string source_after;
+  };
+  const std::vector<Row> rows = {
+      {"lines appended", [](ProgramHarness& h) { h.WriteFile("X.BAS", kOld + "PRINT \"more\"\r\n"); },
+       "X.BAS was changed while it was formatted.", kOld + "PRINT \"more\"\r\n"},
+      {"replaced by another file",
+       [](ProgramHarness& h) {
+         h.WriteFile("Y.BAS", "PRINT \"other\"\r\n");
+         fs::rename(h.Directory() / "Y.BAS", h.Directory() / "X.BAS");
+       },
+       "X.BAS was replaced by another file while it was formatted.", "PRINT \"other\"\r\n"},
+      {"deleted", [](ProgramHarness& h) { fs::remove(h.Directory() / "X.BAS"); },
+       "Error 53 (File Not Found - X.BAS) while looking at file - X.BAS", "<missing>"},
+  };
+  for (const Row& row : rows) {
+    ProgramHarness run;
+    run.WriteFile("X.BAS", kOld);
+    run.WriteFile("X.@$@", kNew);
+    DosFiles run_files(run.Directory(), testing::ShippedHelpDirectory());
+    ToolkitDialogs run_presenter(run.Console());
+    Program run_program(run.Console(), run_files, run_presenter, "");
+    run_program.pass.FileSpec = run_program.pass.FileSpecCopy = "X.BAS";
+    run_program.analysis.AnalyzeFileName(run_program.pass.FileSpec);
+    run_program.pass.WorkFileName = "X.@$@";
+    run_files.IdentifyName("X.BAS", run_program.pass.SourceIdentity);
+    row.change(run);
+    run_program.commit.CommitOutput();
+    ASSERT_EQ(run.BoxTexts().size(), 1u) << row.what;
+    EXPECT_EQ(run.BoxTexts()[0], row.why + "\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged")
+        << row.what;
+    EXPECT_TRUE(run_program.state.RequestFailed) << row.what;
+    std::string source;
+    EXPECT_EQ(run_files.ReadAll("X.BAS", source) == 0 ? source : "<missing>", row.source_after) << row.what;
+    EXPECT_EQ(run.ReadFile("X.@$@"), kNew) << row.what;
+    EXPECT_FALSE(run.Exists("X.BAK")) << row.what;
+  }
+}
+
+TEST_F(Commit, TheListingKeepsTheSourcesPermissionBits) {
+  fs::permissions(harness.Directory() / "X.BAS", fs::perms::owner_read | fs::perms::owner_write |
+                                                     fs::perms::owner_exec | fs::perms::group_read);
+  fs::permissions(harness.Directory() / "X.@$@", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(fs::status(harness.Directory() / "X.BAS").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_read);
+  EXPECT_EQ(Read("X.BAS"), kNew);
 }
 
 TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
@@ -287,7 +344,9 @@ TEST(DescribeError, ShortDescriptions) {
                          Row{52, " (Bad File Name or Number) "}, Row{53, " (File Not Found - X.BAS)"},
                          Row{55, " (File Already Open - X.BAS)"}, Row{61, " (Disk Full) "},
                          Row{64, " (Bad File Name) "}, Row{71, " (Disk Not Ready) "},
-                         Row{75, " (Path or File Access) "}, Row{76, " (Path Not Found) "}, Row{5, ""},
+                         Row{75, " (Path or File Access) "}, Row{76, " (Path Not Found) "},
+                         Row{57, " (Device I/O Error) "}, Row{68, " (Device Unavailable) "},
+                         Row{80, " (Interrupted by a Signal) "}, Row{5, ""},
                          Row{58, ""}}) {
     EXPECT_EQ(ErrorHandlers::DescribeError(row.number, "X.BAS"), row.text) << row.number;
   }
@@ -378,22 +437,76 @@ TEST(PassFailures, AMissingDirectoryIsAnIoError) {
 }
 
 TEST(PassFailures, AWorkFileThatCannotBeCreated) {
-  for (bool directory : {true, false}) {
+  ProgramHarness run;
+  run.WriteFile("X.BAS", kOld);
+  fs::create_directory(run.Directory() / "X.@$@");
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitStopped);
+  std::vector<std::string> texts = run.BoxTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "Error  75 (Path or File Access)  while opening file - X.@$@");
+  EXPECT_EQ(run.Dialogs().back().title, "");
+  EXPECT_EQ(run.ReadFile("X.BAS"), kOld);
+  EXPECT_FALSE(run.Exists("X.BAK"));
+}
+
+TEST(PassFailures, AWorkFileLeftByARunThatDidNotFinishIsReplaced) {
+  ProgramHarness run;
+  run.WriteFile("X.BAS", kOld);
+  run.WriteFile("X.@$@", "half a listing");
+  fs::permissions(run.Directory() / "X.@$@", fs::perms::owner_read);
+  run.Console().PushPromptKey(Key::AltOf('Y'));
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitOk);
+  std::vector<std::string> texts = run.BoxTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "Replaced X.@$@, left by a run that did not finish.");
+  EXPECT_EQ(run.Dialogs()[0].title, "Notice");
+  EXPECT_EQ(run.ReadFile("X.BAK"), kOld);
+  EXPECT_NE(run.ReadFile("X.BAS").find("  PRINT \"old\""), std::string::npos);
+  EXPECT_FALSE(run.Exists("X.@$@"));
+}
+
+TEST(PassFailures, AWorkFileThatIsALinkIsNeverWrittenThrough) {
+  ProgramHarness run;
+  run.WriteFile("X.BAS", kOld);
+  run.WriteFile("OTHER.TXT", "precious");
+  fs::create_symlink("OTHER.TXT", run.Directory() / "X.@$@");
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitStopped);
+  ASSERT_FALSE(run.BoxTexts().empty());
+  EXPECT_EQ(run.BoxTexts().back(), "Error  75 (Path or File Access)  while opening file - X.@$@");
+  EXPECT_EQ(run.ReadFile("OTHER.TXT"), "precious");
+  EXPECT_EQ(run.ReadFile("X.BAS"), kOld);
+  EXPECT_TRUE(fs::is_symlink(run.Directory() / "X.@$@"));
+}
+
+TEST(PassFailures, ASourceThatIsALinkStaysALink) {
+  ProgramHarness run;
+  fs::create_directory(run.Directory() / "real");
+  run.WriteFile("real/Prog.bas", kOld);
+  fs::create_symlink("real/Prog.bas", run.Directory() / "X.BAS");
+  run.Console().PushPromptKey(Key::AltOf('Y'));
+  EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitOk) << ::testing::PrintToString(run.BoxTexts());
+  EXPECT_TRUE(fs::is_symlink(run.Directory() / "X.BAS"));
+  EXPECT_EQ(fs::read_symlink(run.Directory() / "X.BAS"), "real/Prog.bas");
+  EXPECT_NE(run.ReadFile("real/Prog.bas").find("  PRINT \"old\""), std::string::npos);
+  EXPECT_EQ(run.ReadFile("real/Prog.BAK"), kOld);
+  EXPECT_FALSE(run.Exists("X.BAK"));
+  EXPECT_FALSE(run.Exists("real/Prog.@$@"));
+}
+
+TEST(PassFailures, APipeOrADeviceIsRefusedWithoutWaiting) {
+  for (const char* kind : {"fifo", "device"}) {
     ProgramHarness run;
-    run.WriteFile("X.BAS", kOld);
-    if (directory) {
-      fs::create_directory(run.Directory() / "X.@$@");
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(::mkfifo((run.Directory() / "X.BAS").c_str(), 0644), 0);
     } else {
-      run.WriteFile("X.@$@", "locked");
-      fs::permissions(run.Directory() / "X.@$@", fs::perms::owner_read);
+      fs::create_symlink("/dev/zero", run.Directory() / "X.BAS");
     }
-    EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitStopped);
-    std::vector<std::string> texts = run.BoxTexts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), "Error  75 (Path or File Access)  while opening file - X.@$@");
-    EXPECT_EQ(run.Dialogs().back().title, "");
-    EXPECT_EQ(run.ReadFile("X.BAS"), kOld);
-    EXPECT_FALSE(run.Exists("X.BAK"));
+    run.Console().PushPromptKey(Key::AltOf('Y'));
+    EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitRequestFailed) << kind;
+    ASSERT_FALSE(run.BoxTexts().empty()) << kind;
+    EXPECT_EQ(run.BoxTexts()[0], "X.BAS is a pipe, a device or a socket, not a file.\nIt is not read; only files can be formatted.") << kind;
+    EXPECT_FALSE(run.Exists("X.@$@")) << kind;
+    EXPECT_FALSE(run.Exists("X.BAK")) << kind;
   }
 }
 
@@ -404,23 +517,6 @@ TEST(PassFailures, ASourceNamedLikeItsWorkFileIsNotOverwritten) {
   ASSERT_FALSE(run.BoxTexts().empty());
   EXPECT_EQ(run.BoxTexts().back(), "Error  55 (File Already Open - X.@$@) while opening file - X.@$@");
   EXPECT_EQ(run.ReadFile("X.@$@"), kOld);
-  EXPECT_FALSE(run.Exists("X.BAK"));
-}
-
-TEST(PassFailures, AFullDiskNeverCommitsATruncatedListing) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
-  ProgramHarness run;
-  std::string source;
-  for (int i = 0; i < 5000; ++i) source += "PRINT " + std::to_string(i) + "\r\n";
-  run.WriteFile("X.BAS", source);
-  // The work file's name leads to a device that is always full.
-  fs::create_symlink("/dev/full", run.Directory() / "X.@$@");
-  run.Run("X.BAS 2 /Z");
-  std::vector<std::string> texts = run.BoxTexts();
-  ASSERT_FALSE(texts.empty());
-  EXPECT_NE(texts[0].find("Disk Full"), std::string::npos) << texts[0];
-  EXPECT_NE(texts[0].find("The File (X.BAS) Remains Unchanged"), std::string::npos) << texts[0];
-  EXPECT_EQ(run.ReadFile("X.BAS"), source);
   EXPECT_FALSE(run.Exists("X.BAK"));
 }
 

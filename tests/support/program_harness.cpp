@@ -61,9 +61,10 @@ std::vector<std::string> ProgramHarness::FileNames() const {
 }
 
 int ProgramHarness::Run(const std::string& command_tail) {
-  DosFiles files(directory_, ShippedHelpDirectory());
+  DosFiles files(directory_, ShippedHelpDirectory(), operations_);
   ToolkitDialogs dialogs(console_);
   Program program(console_, files, dialogs, command_tail);
+  if (caught_) program.WatchSignals(caught_);
   program.on_request_start = [style = indent_style_, include = include_listing_](Program& p) {
     p.settings.IndentStyle = static_cast<IndentStyleCode>(style);
     if (include) p.settings.IncludeListingOption = kTrue;

@@ -4,9 +4,11 @@
 // with a command tail; afterwards the files, the screen and the transcript
 // of dialogs can be examined.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/file_operations.h"
 #include "platform/virtual_console.h"
 
 namespace qor::testing {
@@ -38,6 +40,12 @@ class ProgramHarness {
   // The include-listing option ("$") of every request of the next runs, as
   // the main form's Other Options would set it.
   void SetIncludeListing(bool on) { include_listing_ = on; }
+  // The host calls of the next runs go through `operations` (a stand-in
+  // that fails some of them); nullptr for the real ones.
+  void SetFileOperations(FileOperations* operations) { operations_ = operations; }
+  // What the next runs ask at every keyboard read for a signal that came
+  // (0 for none), as the program asks the real handlers.
+  void SetSignalSource(std::function<int()> caught) { caught_ = std::move(caught); }
 
   // Dialog records of the given kind, in order.
   std::vector<DialogRecord> Dialogs(DialogRecord::Kind kind = DialogRecord::Kind::MessageBox) const;
@@ -49,6 +57,8 @@ class ProgramHarness {
   VirtualConsole console_;
   int indent_style_ = 0;
   bool include_listing_ = false;
+  FileOperations* operations_ = nullptr;
+  std::function<int()> caught_;
 };
 
 // The help screens shipped with the program.
