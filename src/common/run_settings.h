@@ -49,7 +49,7 @@ struct RequestFlags {
   bool InIncludeFile = false;
   bool ProcessingNoticeShown = false;
   int ProcessingNoticeCount = 0;
-  int DropMode = 0;
+  bool DropMode = false;
   double LinesRead = 0;  // shown every 100 lines while the listing is not echoed
   int PageSectionCount = 0;
   int LinesOnPage = 0;

@@ -290,7 +290,7 @@ bool StatementEngine::HandleHeadingBox() {
 void StatementEngine::ProcedureHeaderSteps() {
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
-  flags_.DropMode = 0;
+  flags_.DropMode = false;
   if (run_.MainModuleOpen) {
     run_.MainModuleOpen = false;
     if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);

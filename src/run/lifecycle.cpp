@@ -33,7 +33,7 @@ void Lifecycle::StartUp() {
   for (;;) {
     try {
       RebuildRecords();
-      if (p.state.TitleScreenWanted) ShowTitleScreen(1);
+      if (p.state.TitleScreenWanted) ShowTitleScreen(TitleMoment::StartUp);
       p.command_files.WriteRepeatBat(p.state.RequestLine);
       p.request_loop.Run();
     } catch (const RestartFromStartUp&) {
@@ -80,7 +80,7 @@ void Lifecycle::SelectScreenRows() {
   }
 }
 
-void Lifecycle::ShowTitleScreen(int mode) {
+void Lifecycle::ShowTitleScreen(TitleMoment moment) {
   Program& p = program_;
   Console& c = p.console;
   const FixedTexts& t = p.texts;
@@ -114,7 +114,7 @@ void Lifecycle::ShowTitleScreen(int mode) {
   c.PrintAt(20, 15, "for printing. The source is kept as a .BAK backup.");
   c.SetColor(kGrey, kBlack);
 
-  if (mode == 1) {
+  if (moment == TitleMoment::StartUp) {
     c.Locate(24, 25);
     PrintInColours(c, {{kYellow, "Press "},
                        {kLightGreen, "ENTER to Continue"},
@@ -123,7 +123,7 @@ void Lifecycle::ShowTitleScreen(int mode) {
                        {kYellow, "...."}});
     // The seconds count down in the yellow of the prompt.
     p.waits.CountdownPrompt(24, 73, 5);
-  } else if (mode == 3) {
+  } else if (moment == TitleMoment::FinalStop) {
     c.Locate(24, 38);
     PrintInColours(c, {{kYellow, "Enter "}, {kBlink + kLightGreen, "CLS"}, {kYellow, " to Clear Screen"}});
     p.waits.CountdownPrompt(24, 73, 2);
@@ -145,7 +145,7 @@ void Lifecycle::Finish() {
   if (p.flags.LowercaseApplied && !p.state.ViewOnly) p.help.ShowHelpScreen("vbx00050");
   p.console.ResetTextWindow();
   p.console.ClearScreen();
-  ShowTitleScreen(2);
+  ShowTitleScreen(TitleMoment::Finish);
   FinalStop();
 }
 
@@ -153,7 +153,7 @@ void Lifecycle::FinalStop() {
   Program& p = program_;
   p.state.StepMarker = "8.0";
   p.console.ResetTextWindow();
-  ShowTitleScreen(3);
+  ShowTitleScreen(TitleMoment::FinalStop);
   p.console.SetColor(kGrey, kBlack);
   p.console.Locate(24, 1);
   p.console.Print("");
