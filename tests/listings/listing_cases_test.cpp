@@ -71,7 +71,7 @@ std::string ListingName(const ListingCase& c) { return c.listing.empty() ? Sourc
 
 std::string Reformat(const ListingCase& c, const std::string& listing) {
   ProgramHarness again;
-  RunCase(again, c, c.has_rerun_keys ? c.rerun_keys : c.keys, &listing);
+  RunCase(again, c, c.rerun_keys.value_or(c.keys), &listing);
   return ListingOf(again, c);
 }
 
@@ -120,7 +120,7 @@ TEST_P(ListingCases, FormatAsExpectedAndStayStable) {
 
   const std::string first = ListingOf(run, c);
   const std::string second = Reformat(c, first);
-  if (c.stable == "pass3") {
+  if (c.stable_from_third_pass) {
     EXPECT_EQ(Reformat(c, second), second) << "the third pass must equal the second";
   } else {
     EXPECT_EQ(second, first) << "formatting the listing again must give the same listing";

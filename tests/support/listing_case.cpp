@@ -37,11 +37,8 @@ ListingCase ReadCase(const fs::path& folder) {
     if (key == "request") c.request = value;
     if (key == "style") c.style = std::stoi(value);
     if (key == "keys") c.keys = value;
-    if (key == "rerun_keys") {
-      c.rerun_keys = value;
-      c.has_rerun_keys = true;
-    }
-    if (key == "stable") c.stable = value;
+    if (key == "rerun_keys") c.rerun_keys = value;
+    if (key == "stable") c.stable_from_third_pass = value == "pass3";
     if (key == "include_listing") c.include_listing = value == "yes";
     if (key == "listing") c.listing = value;
   }

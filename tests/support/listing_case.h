@@ -3,6 +3,7 @@
 // file case.txt of "key=value" lines, the input files and the expected
 // results (see tests/listings/listing_cases_test.cpp for the format).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ struct ListingCase {
   std::string request;  // the command tail
   int style = 0;        // the indentation style of the main form
   std::string keys;     // answers for message boxes
-  std::string rerun_keys;
-  bool has_rerun_keys = false;
-  std::string stable = "yes";
+  std::optional<std::string> rerun_keys;  // when they differ from `keys`
+  // stable=pass3: formatting again comes to rest from the third pass on.
+  bool stable_from_third_pass = false;
   // The include-listing option, as the main form's Other Options set it.
   bool include_listing = false;
   // The file that is formatted again to prove it stable: the source's
