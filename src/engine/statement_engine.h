@@ -19,7 +19,8 @@
 //     `State().ProcedureName`.
 // What `ProcessStatement` does, in this order: takes the line number; the
 // colon rules (questionable-line note, label lines); splits off the trailing
-// comment, classifies (with the nesting analysis) and indents; at a
+// comment, classifies, carries out what the class does (form mode, level
+// changes, the form's page break, the nesting analysis) and indents; at a
 // procedure header the mainline notes; the gap comments; the terminal-colon
 // note; the procedure-level check; the numbered-line rule; the comment-line
 // and heading tests. Then the statement processing and output: metacommands,

@@ -144,5 +144,36 @@ TEST(StatementClassifierTest, TheBlockStackRoleOfEachClass) {
   }
 }
 
+TEST(StatementClassifierTest, AStatementIsClassifiedAsItReadsWithoutTheColonItLoses) {
+  struct Row {
+    std::string code, comment;
+    StatementClassCode statement_class;
+    std::string classified;
+    bool loses_colon;
+  };
+  const std::vector<Row> rows = {
+      {"if a then:", "", ClassBlockIf, "IF A THEN", true},
+      {"END SUB :", "", ClassEndSub, "END SUB", true},
+      // A colon before a trailing comment stays, and so does the class it
+      // reads as with it.
+      {"IF A THEN:", "' note", ClassLineIf, "IF A THEN:", false},
+      // Labels and assignments keep their colon.
+      {"Start:", "", ClassOther, "START:", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    ClassifiedStatement statement;
+    statement.CodePart = row.code;
+    statement.CommentPart = row.comment;
+    statement.FirstWord = FirstWordOf(row.code);
+    for (char& c : statement.FirstWord)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const ClassifiedCode found = ClassifyStatement(statement, false);
+    EXPECT_EQ(ClassNumber(found.classification.statement_class), ClassNumber(row.statement_class));
+    EXPECT_EQ(found.code, row.classified);
+    EXPECT_EQ(found.loses_terminal_colon, row.loses_colon);
+  }
+}
+
 }  // namespace
 }  // namespace qor
