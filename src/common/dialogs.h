@@ -4,10 +4,12 @@
 // themselves are drawn by the form toolkit, which implements `DialogPresenter`;
 // everything above the toolkit talks to `Dialogs`, which also keeps the
 // answer of the last box in `LastAnswer`.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "common/run_state.h"
+#include "common/screen_color_settings.h"
 
 namespace qor {
 
@@ -46,6 +48,11 @@ class DialogPresenter {
                                    std::string_view default_reply) = 0;
   // The help line of the main form, when one is up.
   virtual void SetHelpLine(std::string_view) {}
+  // Where help-line texts go while a form with a help line is up; an empty
+  // handler when it goes.
+  virtual void SetHelpLineHandler(std::function<void(std::string_view)>) {}
+  // The screen-wide colours every later box is drawn with.
+  virtual void SetScreenColors(const ScreenColorSettings&) {}
 };
 
 class Dialogs {

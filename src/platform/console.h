@@ -131,6 +131,9 @@ class Console {
   // Gives the terminal back to the user (for a shell) and takes it again.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // True once a read found that no key will ever come again (a script or a
+  // pipe at its end): a loop that only a key can leave must stop then.
+  virtual bool InputEnded() const { return false; }
   // TRUE when a person sits at a real terminal.
   virtual bool Interactive() const { return false; }
   // A dialog is up and about to wait for its answer (`answer` still empty):

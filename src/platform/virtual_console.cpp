@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
+
+#include "platform/terminal_keys.h"
 
 namespace qor {
 namespace {
@@ -75,7 +78,10 @@ std::optional<Key> VirtualConsole::ReadKey(std::optional<int> timeout_ms) {
     keys_.pop_front();
     return key;
   }
-  if (!timeout_ms) return Key::Of(KeyKind::EndOfInput);
+  if (!timeout_ms) {
+    input_ended_ = true;
+    return Key::Of(KeyKind::EndOfInput);
+  }
   if (*timeout_ms > 0) seconds_ += *timeout_ms / 1000.0;
   return std::nullopt;
 }
@@ -116,6 +122,13 @@ void VirtualConsole::Record(const DialogRecord& record) {
   if (question_shown_ && !answers_question) WriteToStandardError("\n");
   question_shown_ = false;
   WriteToStandardError((answers_question ? OneLine(record.answer) : DialogLine(record)) + "\n");
+}
+
+void VirtualConsole::SetLargestRows(int rows) {
+  showable_rows_.clear();
+  for (int height : {25, 43, 50}) {
+    if (height <= rows) showable_rows_.push_back(height);
+  }
 }
 
 bool VirtualConsole::CanShowRows(int rows) const {
@@ -171,42 +184,110 @@ std::string DialogLine(const DialogRecord& record) {
   return line;
 }
 
+namespace {
+
+bool IsAltLetter(unsigned char byte) {
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+}
+
+}  // namespace
+
+std::size_t DecodeTerminalBytes(std::string_view bytes, bool at_end, std::vector<Key>& keys) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte != 27) {
+      keys.push_back(byte == 127 ? Key::Of(KeyKind::Backspace) : KeyForByte(byte));
+      ++at;
+      continue;
+    }
+    if (at + 1 >= bytes.size()) {
+      // An ESC that ends what has come so far may begin a sequence.
+      if (!at_end) return at;
+      keys.push_back(Key::Of(KeyKind::Escape));
+      return at + 1;
+    }
+    const auto next = static_cast<unsigned char>(bytes[at + 1]);
+    if (next == '[' || next == 'O') {
+      // The sequences a terminal sends, read as the terminal console reads
+      // them; one cut off by the end of what has come waits for the rest.
+      std::size_t end = at + 2;
+      bool ran_out = false;
+      const std::optional<Key> key =
+          ReadEscapeSequence(static_cast<char>(next), [&](bool) -> int {
+            if (end >= bytes.size()) {
+              ran_out = true;
+              return -1;
+            }
+            return static_cast<unsigned char>(bytes[end++]);
+          });
+      if (ran_out && !at_end) return at;
+      if (ran_out) {
+        keys.push_back(Key::Of(KeyKind::Escape));
+        ++at;
+        continue;
+      }
+      if (key) keys.push_back(*key);
+      at = end;
+      continue;
+    }
+    if (IsAltLetter(next)) {
+      keys.push_back(Key::AltOf(static_cast<unsigned char>(next >= 'a' && next <= 'z' ? next - 'a' + 'A' : next)));
+      at += 2;
+      continue;
+    }
+    keys.push_back(Key::Of(KeyKind::Escape));
+    ++at;
+  }
+  return at;
+}
+
 std::function<bool(VirtualConsole&)> HeadlessKeys(int fd, std::function<bool()> interrupted) {
   // The reader's own state travels with the function: whether the input has
-  // ended, and whether the last byte was a CR (so that CR LF is one Enter).
+  // ended, whether the last byte was a CR (so that CR LF is one Enter), and
+  // the start of an escape sequence whose rest is still to come.
   struct Reader {
     int fd;
     std::function<bool()> interrupted;
     bool ended = false;
     bool after_cr = false;
+    std::string pending;
   };
-  auto reader = std::make_shared<Reader>(Reader{fd, std::move(interrupted)});
+  auto reader = std::make_shared<Reader>(Reader{fd, std::move(interrupted), false, false, {}});
   return [reader](VirtualConsole& console) {
     if (reader->ended) return false;
-    // The wait for input looks for a signal now and then.
     for (;;) {
-      if (reader->interrupted && reader->interrupted()) return false;
-      pollfd input{reader->fd, POLLIN, 0};
-      const int ready = ::poll(&input, 1, reader->interrupted ? 100 : -1);
-      if (ready > 0) break;
-      if (ready < 0 && errno != EINTR) break;
+      // The wait for input looks for a signal now and then.
+      for (;;) {
+        if (reader->interrupted && reader->interrupted()) return false;
+        pollfd input{reader->fd, POLLIN, 0};
+        const int ready = ::poll(&input, 1, reader->interrupted ? 100 : -1);
+        if (ready > 0) break;
+        if (ready < 0 && errno != EINTR) break;
+      }
+      char bytes[4096];
+      ssize_t count;
+      do {
+        count = ::read(reader->fd, bytes, sizeof bytes);
+      } while (count < 0 && errno == EINTR && !(reader->interrupted && reader->interrupted()));
+      if (count <= 0) {
+        reader->ended = true;
+      } else {
+        for (ssize_t i = 0; i < count; ++i) {
+          const auto byte = static_cast<unsigned char>(bytes[i]);
+          const bool lf_after_cr = byte == '\n' && reader->after_cr;
+          reader->after_cr = byte == '\r';
+          if (!lf_after_cr) reader->pending += static_cast<char>(byte);
+        }
+      }
+      // Read on while what came is only the start of an escape sequence.
+      std::vector<Key> keys;
+      const std::size_t used = DecodeTerminalBytes(reader->pending, reader->ended, keys);
+      reader->pending.erase(0, used);
+      for (const Key& key : keys) console.PushPromptKey(key);
+      if (!keys.empty()) return true;
+      if (reader->ended) return false;
     }
-    char bytes[4096];
-    ssize_t count;
-    do {
-      count = ::read(reader->fd, bytes, sizeof bytes);
-    } while (count < 0 && errno == EINTR && !(reader->interrupted && reader->interrupted()));
-    if (count <= 0) {
-      reader->ended = true;
-      return false;
-    }
-    for (ssize_t i = 0; i < count; ++i) {
-      const auto byte = static_cast<unsigned char>(bytes[i]);
-      const bool lf_after_cr = byte == '\n' && reader->after_cr;
-      reader->after_cr = byte == '\r';
-      if (!lf_after_cr) console.PushPromptKey(KeyForByte(byte));
-    }
-    return true;
   };
 }
 

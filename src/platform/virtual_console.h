@@ -32,6 +32,9 @@ class VirtualConsole : public Console {
   // more to give. A headless run feeds standard input through it.
   void SetKeySource(std::function<bool(VirtualConsole&)> refill);
   bool KeysPending() const { return !keys_.empty(); }
+  // A read that waits without a timeout has found the script (and its
+  // source) exhausted, and nothing was pushed since.
+  bool InputEnded() const override { return input_ended_ && keys_.empty(); }
 
   // With the script exhausted, a read with a timeout times out (advancing the
   // virtual clock by the timeout) and a read without one returns EndOfInput.
@@ -51,6 +54,8 @@ class VirtualConsole : public Console {
   // --- device model ------------------------------------------------------
   // The heights the pretend display can show (default 25, 43, 50).
   void SetShowableRows(std::vector<int> rows) { showable_rows_ = std::move(rows); }
+  // A terminal of `rows` lines: the heights up to that many can be shown.
+  void SetLargestRows(int rows);
 
   // --- transcript --------------------------------------------------------
   void Asking(const DialogRecord& record) override;
@@ -87,16 +92,25 @@ class VirtualConsole : public Console {
   std::vector<DialogRecord> transcript_;
   int bells_ = 0;
   bool echo_dialogs_ = false;
+  bool input_ended_ = false;
   // The question of a box is on standard error; its answer is not yet.
   bool question_shown_ = false;
 };
 
+// Turns the bytes a terminal would send into keys: CR or LF Enter, Tab,
+// Backspace (8 or 127), ESC and a letter or digit Alt with it, the ESC [ and
+// ESC O sequences of the cursor and function keys and Shift-Tab (as
+// ReadEscapeSequence reads them; bracketed pastes are dropped), and an ESC on
+// its own Esc. Returns how many bytes were used: an ESC (or a sequence) cut
+// off at the end waits for more unless `at_end`.
+std::size_t DecodeTerminalBytes(std::string_view bytes, bool at_end, std::vector<Key>& keys);
+
 // Turns bytes read from a pipe into keys for a headless run: the refill
-// function reads what `fd` has (waiting for it), pushes one prompt key a
-// byte (CR, LF and CR LF are one Enter each) and returns TRUE; at the end of
-// the input it returns false, now and on every later call, and the script
-// stays empty. While it waits it asks `interrupted` every 100 ms and gives
-// up (returning false) when that says so.
+// function reads what `fd` has (waiting for it), pushes the keys the bytes
+// stand for (DecodeTerminalBytes; CR LF is one Enter) and returns TRUE; at
+// the end of the input it returns false, now and on every later call, and
+// the script stays empty. While it waits it asks `interrupted` every 100 ms
+// and gives up (returning false) when that says so.
 std::function<bool(VirtualConsole&)> HeadlessKeys(int fd, std::function<bool()> interrupted = {});
 
 // One readable line for a dialog, as a headless run prints it:

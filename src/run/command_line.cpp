@@ -144,6 +144,8 @@ const char* UsageText() {
          "          qorbasic --check src\n"
          "          qorbasic --stdout - 2 < X.BAS > X.NEW\n"
          "\n"
+         "Without a request (or with only a file name, or with /O) the full-screen\n"
+         "main form comes up, on which the request is put together.\n"
          "Without a terminal the program runs headless: keys are read from standard\n"
          "input, every message box and every nesting report is written to standard\n"
          "error (NAME:LINE: nesting error: ...).\n"

@@ -7,12 +7,13 @@
 
 namespace qor {
 
-Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& presenter,
+Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& presenter_in,
                  std::string command_tail)
     : console(console_in),
       files(files_in),
+      presenter(presenter_in),
       texts(BuildFixedTexts()),
-      dialogs(presenter, state),
+      dialogs(presenter_in, state),
       waits(console),
       help(files, console, dialogs, waits),
       writer(files, console, settings, flags),
@@ -36,7 +37,12 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       commit(*this),
       pass_driver(*this),
       request_loop(*this),
-      lifecycle(*this) {
+      lifecycle(*this),
+      form_binding(form_controls, settings, state, echo, dialogs, console),
+      saved_defaults(files, dialogs, state, texts),
+      interpreter(console, files),
+      dir_command(dialogs, texts, interpreter, console, waits),
+      form_file_checks(analysis) {
   state.CommandTail = UpperCase(command_tail);
   writer.SetEchoSink(&echo_screen);
   // Every header records its request in same.bat.

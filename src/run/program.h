@@ -22,18 +22,26 @@
 #include "echo/waiting.h"
 #include "engine/drop_region.h"
 #include "help/help_runner.h"
+#include "options/form_controls.h"
+#include "options/form_option_binding.h"
+#include "options/saved_defaults.h"
+#include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "run/batch_requests.h"
 #include "run/command_files.h"
 #include "run/documentation_seams.h"
 #include "run/error_handlers.h"
+#include "run/form_file_checks.h"
 #include "run/lifecycle.h"
 #include "run/output_commit.h"
 #include "run/pass_driver.h"
 #include "run/request_analysis.h"
 #include "run/request_loop.h"
 #include "run/run_summary.h"
+#include "ui/commands/dir_command.h"
+#include "ui/commands/main_form_commands.h"
+#include "ui/main_form/main_form_view.h"
 
 namespace qor {
 
@@ -72,6 +80,7 @@ class Program {
   // Platform.
   Console& console;
   DosFiles& files;
+  DialogPresenter& presenter;
 
   // Records.
   FixedTexts texts;
@@ -114,6 +123,17 @@ class Program {
   PassDriver pass_driver;
   RequestLoop request_loop;
   Lifecycle lifecycle;
+
+  // What the main form works with and what outlives each of its showings.
+  FormControls form_controls;
+  FormOptionBinding form_binding;
+  MainFormState form_state;
+  FormCommandMemory form_memory;
+  FormRequestTexts form_request;
+  SavedDefaults saved_defaults;
+  CommandInterpreter interpreter;
+  DirCommand dir_command;
+  FormFileChecks form_file_checks;
 
  private:
   bool writes_files_ = true;

@@ -7,6 +7,7 @@
 #include "common/control_flow.h"
 #include "options/option_letters.h"
 #include "run/program.h"
+#include "ui/main_form/main_form.h"
 
 namespace qor {
 
@@ -43,21 +44,19 @@ void RequestLoop::Cycle() {
   ResetForRequest(p.settings, p.flags);
   if (p.on_request_start) p.on_request_start(p);
 
+  RequestAnalysis::Outcome outcome;
   if (state.BatchMode == 1) {
     p.batch.NextBatchEntry();
+    outcome = p.analysis.AnalyzeRequest();
   } else if (state.RequestLine.empty()) {
-    FormStep();
+    outcome = RequestFromForm();
+  } else {
+    outcome = p.analysis.AnalyzeRequest();
+    // The command line asked for the form ("/O"): the form gives the request.
+    if (outcome == RequestAnalysis::Outcome::ShowForm) outcome = RequestFromForm();
   }
+  if (outcome == RequestAnalysis::Outcome::OpenBatchFile) p.batch.OpenBatchFile(p.analysis.BatchRequestName);
 
-  switch (p.analysis.AnalyzeRequest()) {
-    case RequestAnalysis::Outcome::ShowForm:
-      FormStep();
-      break;
-    case RequestAnalysis::Outcome::OpenBatchFile:
-      p.batch.OpenBatchFile(p.analysis.BatchRequestName);
-    case RequestAnalysis::Outcome::RunPass:
-      break;
-  }
   ApplyOptionLetters(p.settings);
   p.pass_driver.RunPass();
   if (!state.RequestFailed) ++state.RequestsCarriedOut;
@@ -81,20 +80,50 @@ void RequestLoop::RunFormRequest() {
   p.pass_driver.RunPass();
 }
 
-void RequestLoop::FormStep() {
+void RequestLoop::ShowForm() {
   Program& p = program_;
-  p.state.FormCommand = 0;
-  // The interactive form is not part of this build: say so and end.
-  p.state.MessageTitle = " " + p.texts.ProgramName + " ";
-  InfoBox box;
-  box.Start("The interactive form is not available in this build.");
-  box.BlankThenAdd("Give the request on the command line instead:");
-  box.Add("   " + p.texts.ProgramName + " filespec indentation /options");
-  box.Add("for example");
-  box.Add("   " + p.texts.ProgramName + " X.BAS 2 /D");
-  box.Finish("", p.dialogs);
-  if (p.state.RequestsCarriedOut == 0) p.state.RequestFailed = true;
-  p.lifecycle.FinalStop();
+  p.state.FormCommand = kFormShowAgain;
+  // A form of its own for every showing: its load procedure starts it from
+  // scratch, and it is gone before the next turn of the loop.
+  MainForm form(p.console, p.presenter, p.dialogs, p.texts, p.state, p.settings, p.request, p.form_controls,
+                p.form_binding, p.form_state, p.saved_defaults, p.form_file_checks, p.help, p.interpreter,
+                p.form_memory, p.form_request);
+  // A single help screen hides the form while it is up.
+  p.help.SetFormVisibility([&form] { return form.Visible(); },
+                           [&form](bool show) { show ? form.Show() : form.Hide(); });
+  struct Unhook {
+    HelpRunner& help;
+    ~Unhook() { help.SetFormVisibility({}, {}); }
+  } unhook{p.help};
+  form.Run();
+}
+
+RequestAnalysis::Outcome RequestLoop::RequestFromForm() {
+  Program& p = program_;
+  ShowForm();
+  switch (p.state.FormCommand) {
+    case kFormQuit:
+      p.lifecycle.FinalStop();
+    case kFormDirectory:
+      p.dir_command.Run(p.form_state.ScreenLinesLimit);
+      throw NextRequestCycle{};
+    case kFormRunRequest:
+      break;
+    default:
+      throw NextRequestCycle{};
+  }
+  // The language and view mode travel as run state; the style, the monitor
+  // and the Other Options flags were set when the option string was built.
+  std::string& line = p.state.RequestLine;
+  line = UpperCase(TrimLeft(p.form_request.file_text));
+  if (Right(line, 4) == ".BAT") {
+    p.analysis.BatchRequestName = line;
+    line.clear();
+    return RequestAnalysis::Outcome::OpenBatchFile;
+  }
+  p.state.IndentText = p.form_request.indent_text;
+  line += " " + p.form_request.indent_text + " " + p.form_request.option_text;
+  return p.analysis.AnalyzeFormRequest();
 }
 
 void RequestLoop::AskExitQuestion() {

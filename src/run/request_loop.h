@@ -1,6 +1,8 @@
 #pragma once
 // The request loop: one cycle per request, taken from the command tail,
 // the next line of a batch file or the main form.
+#include "run/request_analysis.h"
+
 namespace qor {
 
 class Program;
@@ -20,8 +22,11 @@ class RequestLoop {
 
  private:
   void Cycle();
-  // The request from the main form.
-  void FormStep();
+  // Shows the main form once, until a command hides it.
+  void ShowForm();
+  // The request of the main form, or the next cycle for a form command
+  // that runs none (the program ends after Quit).
+  RequestAnalysis::Outcome RequestFromForm();
   void AskExitQuestion();
 
   Program& program_;

@@ -30,10 +30,13 @@ timeout 20 "$binary" X.BAS 2 /D </dev/null >/dev/null 2>stderr.txt || status=$?
   fail "standard error without input: $(cat -A stderr.txt)"
 [ "$(cat repeat.bat)" = $'QORBASIC X.BAS 2 /D\r' ] || fail "repeat.bat without input: $(cat -A repeat.bat)"
 
-# Without a request the form step is reported and the run ends on its own.
+# Without a request the main form comes up, and at the end of the input it
+# ends the run at once as Quit does: status 0, no request having failed.
 status=0
 timeout 20 "$binary" </dev/null >/dev/null 2>stderr.txt || status=$?
-grep -q "not available" stderr.txt || fail "the form step was not reported"
+[ "$status" -eq 0 ] || fail "exit status $status without a request and without input"
+[ "$(cat stderr.txt)" = "[Creating Default Options File] No QORBASIC.OPT in this directory. {OK} -> OK" ] ||
+  fail "the main form was not loaded: $(cat -A stderr.txt)"
 
 # The question reaches standard error before its answer is read: the answer
 # is written only once the question has been seen.

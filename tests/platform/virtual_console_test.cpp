@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 namespace qor {
 namespace {
 
@@ -96,6 +99,55 @@ TEST(VirtualConsoleKeys, HeadlessKeysReadAPipeUntilItsEnd) {
   EXPECT_EQ(keys[4].kind, KeyKind::Enter);
   EXPECT_TRUE(keys[5].IsChar('q'));
   EXPECT_EQ(console.ReadKey(100), std::nullopt);  // the end stays the end
+  ::close(ends[0]);
+}
+
+// What a terminal sends, as keys: a script can drive every key of the form.
+TEST(VirtualConsoleKeys, TerminalBytesBecomeTheirKeys) {
+  struct Case {
+    std::string bytes;
+    std::vector<Key> keys;
+  };
+  const Key esc = Key::Of(KeyKind::Escape);
+  const std::vector<Case> cases = {
+      {"\t\r\x7f\x08", {Key::Of(KeyKind::Tab), Key::Of(KeyKind::Enter), Key::Of(KeyKind::Backspace),
+                          Key::Of(KeyKind::Backspace)}},
+      {"\x1b" "f\x1b" "L\x1b" "7", {Key::AltOf('F'), Key::AltOf('L'), Key::AltOf('7')}},
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", {Key::Of(KeyKind::Up), Key::Of(KeyKind::Down), Key::Of(KeyKind::Right),
+                                      Key::Of(KeyKind::Left)}},
+      {"\x1bOA\x1b[Z\x1bOP\x1b[11~", {Key::Of(KeyKind::Up), Key::Of(KeyKind::BackTab),
+                                        Key{KeyKind::Function, 0, 1}, Key{KeyKind::Function, 0, 1}}},
+      {"\x1b", {esc}},
+      {"\x1b\x1b[A", {esc, Key::Of(KeyKind::Up)}},
+      {"\x1b" " x", {esc, Key::Char(' '), Key::Char('x')}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Key> keys;
+    EXPECT_EQ(DecodeTerminalBytes(c.bytes, true, keys), c.bytes.size());
+    ASSERT_EQ(keys.size(), c.keys.size()) << c.bytes;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(keys[i].kind, c.keys[i].kind) << c.bytes << " key " << i;
+      EXPECT_EQ(keys[i].ch, c.keys[i].ch) << c.bytes << " key " << i;
+      EXPECT_EQ(keys[i].number, c.keys[i].number) << c.bytes << " key " << i;
+    }
+  }
+  // A sequence cut off by the end of a read waits for its rest.
+  std::vector<Key> keys;
+  EXPECT_EQ(DecodeTerminalBytes("a\x1b[", false, keys), 1u);
+  EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST(VirtualConsoleKeys, APipeThatEndsIsTheEndOfInput) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[1]);
+  VirtualConsole console;
+  console.SetKeySource(HeadlessKeys(ends[0]));
+  EXPECT_FALSE(console.InputEnded());
+  EXPECT_EQ(console.ReadKey(std::nullopt)->kind, KeyKind::EndOfInput);
+  EXPECT_TRUE(console.InputEnded());
+  console.PushKey(Key::Char('y'));
+  EXPECT_FALSE(console.InputEnded()) << "a key pushed since is still to come";
   ::close(ends[0]);
 }
 

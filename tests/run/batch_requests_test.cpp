@@ -84,7 +84,7 @@ TEST(BatchRun, AMissingBatchFileShowsHelpThenTheForm) {
   std::vector<DialogRecord> help = run.Dialogs(DialogRecord::Kind::HelpScreen);
   ASSERT_EQ(help.size(), 1u);
   EXPECT_EQ(help[0].title, "qor00002");
-  EXPECT_TRUE(AnyBoxSays(run, "not available"));
+  EXPECT_TRUE(AnyBoxSays(run, "No QORBASIC.OPT in this directory.")) << "the main form came up";
 }
 
 TEST(BatchRun, AnEntryNamingAnotherBatchFileCannotOpenIt) {
@@ -97,7 +97,7 @@ TEST(BatchRun, AnEntryNamingAnotherBatchFileCannotOpenIt) {
   EXPECT_TRUE(Formatted(run, "A"));
   EXPECT_FALSE(run.Exists("B.BAK")) << "neither batch file goes on";
   EXPECT_EQ(run.Dialogs(DialogRecord::Kind::HelpScreen).size(), 1u);
-  EXPECT_TRUE(AnyBoxSays(run, "not available"));
+  EXPECT_TRUE(AnyBoxSays(run, "No QORBASIC.OPT in this directory.")) << "the main form came up";
 }
 
 TEST(BatchRun, ARefusedEntryIsDroppedAndTheNextOneRuns) {

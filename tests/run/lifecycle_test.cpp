@@ -14,14 +14,14 @@ bool ScreenShows(VirtualConsole& console, const std::string& text) {
   return console.ScreenText().find(text) != std::string::npos;
 }
 
-TEST(StartUp, WithoutARequestWritesRepeatBatAndEndsAtTheUnavailableForm) {
+TEST(StartUp, WithoutARequestWritesRepeatBatAndTheFormQuitsAtTheEndOfInput) {
   ProgramHarness run;
   int status = run.Run("");
   EXPECT_EQ(run.ReadFile("repeat.bat"), "QORBASIC \r\n");
   std::vector<DialogRecord> boxes = run.Dialogs();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].text.find("not available"), std::string::npos);
-  EXPECT_EQ(status, 1) << "nothing the user asked for was carried out";
+  EXPECT_EQ(boxes[0].title, "Creating Default Options File") << "the main form was loaded";
+  EXPECT_EQ(status, 0) << "the form ends the program as Quit does: no request failed";
   EXPECT_TRUE(ScreenShows(run.Console(), "to Clear Screen")) << "the closing screen is the last";
 }
 
@@ -49,7 +49,7 @@ TEST(StartUp, NoToTheExitQuestionReinitialisesWithoutTheTitleScreen) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0], "Exit QORBASIC Program");
   EXPECT_EQ(texts[1], "WARNING: Re-initialization may not be complete.");
-  EXPECT_NE(texts[2].find("not available"), std::string::npos);
+  EXPECT_EQ(texts[2], "No QORBASIC.OPT in this directory.") << "the main form came up";
   EXPECT_EQ(run.ReadFile("repeat.bat"), "QORBASIC \r\n") << "re-initialisation writes it again, empty";
   EXPECT_EQ(status, 0) << "the request was carried out";
 }

@@ -418,7 +418,7 @@ TEST(PassFailures, AMissingSourceOffersTheMainMenuOrEnds) {
   EXPECT_EQ(boxes[0].text, " (File Not Found - NOSUCH.BAS)");
   EXPECT_EQ(boxes[0].title, "File Access Error ");
   EXPECT_EQ(boxes[1].text, "Return to Main Menu");
-  EXPECT_NE(boxes[2].text.find("not available"), std::string::npos) << "OK brings up the main form";
+  EXPECT_EQ(boxes[2].text, "No QORBASIC.OPT in this directory.") << "OK brings up the main form";
   EXPECT_EQ(ok.ReadFile("repeat.bat"), "QORBASIC \r\n") << "start-up ran again with an empty request";
 
   ProgramHarness cancel;

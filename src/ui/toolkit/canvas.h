@@ -38,8 +38,17 @@ class Canvas {
   // A single-line box around the rectangle's edge.
   void Border(int row, int column, int width, int height, std::uint8_t attribute);
 
+  // Limits drawing to a rectangle (a control inside a frame stays inside
+  // the frame's border); ClearClip lifts the limit.
+  void SetClip(int row, int column, int width, int height);
+  void ClearClip();
+
  private:
   Console& console_;
+  int clip_top_ = 0;
+  int clip_left_ = 0;
+  int clip_bottom_ = 1 << 16;  // one past the last row drawn
+  int clip_right_ = 1 << 16;   // one past the last column drawn
 };
 
 }  // namespace qor::toolkit

@@ -8,6 +8,7 @@
 // background 0..7 (a DOS attribute has no bright backgrounds).
 #include <cstdint>
 
+#include "common/screen_color_settings.h"
 #include "platform/console.h"
 
 namespace qor::toolkit {
@@ -36,6 +37,32 @@ struct ColorScheme {
   ColorPair selected_text{0, 3};       // text that the next key replaces
   ColorPair scroll_bar{15, 1};
   int disabled_foreground = 8;         // captions of disabled controls
+  // The screen around and beneath forms: its colours and the character it
+  // is filled with.
+  ColorPair desktop{7, 0};
+  unsigned char desktop_pattern = ' ';
+  ColorPair active_border{15, 0};      // the border of the form that has the focus
+  ColorPair menu{0, 7};                // a menu bar and its items
+  ColorPair selected_menu{15, 0};      // the chosen menu item
+  bool window_shadow = true;
+  bool three_d = false;
 };
+
+// The scheme with the screen-wide settings in place of its own values.
+inline ColorScheme WithScreenColors(ColorScheme scheme, const ScreenColorSettings& settings) {
+  scheme.access_key_foreground = settings.AccessKeyForeground;
+  scheme.active_border = {settings.ActiveBorderForeground, settings.ActiveBorderBackground};
+  scheme.window_shadow = settings.WindowShadow;
+  scheme.button.foreground = settings.CommandButtonForeground;
+  scheme.desktop = {settings.DesktopForeground, settings.DesktopBackground};
+  scheme.desktop_pattern = settings.DesktopPattern;
+  scheme.disabled_foreground = settings.DisabledItemForeground;
+  scheme.menu = {settings.MenuForeground, settings.MenuBackground};
+  scheme.selected_menu = {settings.SelectedMenuForeground, settings.SelectedMenuBackground};
+  scheme.scroll_bar = {settings.ScrollBarForeground, settings.ScrollBarBackground};
+  scheme.three_d = settings.ThreeD;
+  scheme.title_bar = {settings.TitleBarForeground, settings.TitleBarBackground};
+  return scheme;
+}
 
 }  // namespace qor::toolkit

@@ -240,7 +240,15 @@ void Form::Draw(Console& console) {
     canvas.Put(row_, column_ + (width_ - static_cast<int>(shown.size())) / 2, shown, title);
   }
   for (const auto& control : controls_) {
-    if (control->IsShown()) control->Draw(canvas, scheme_);
+    if (!control->IsShown()) continue;
+    // A control in a frame is drawn only inside the frame's border.
+    if (const Control* frame = control->Container()) {
+      const int inset = frame->ChildOffset();
+      canvas.SetClip(frame->ScreenRow() + inset, frame->ScreenColumn() + inset, frame->Width() - 2 * inset,
+                     frame->Height() - 2 * inset);
+    }
+    control->Draw(canvas, scheme_);
+    canvas.ClearClip();
   }
   if (focused_ != nullptr) {
     if (const auto caret = focused_->CaretCell()) console.Locate(caret->first + 1, caret->second + 1);

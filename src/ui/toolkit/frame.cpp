@@ -11,6 +11,7 @@ void Frame::Draw(Canvas& canvas, const ColorScheme& scheme) const {
   const std::uint8_t attribute = AttributeOf(FillOnSurface(canvas, scheme));
   const int top = ScreenRow();
   const int left = ScreenColumn();
+  if (!border_visible_) return;
   canvas.Border(top, left, Width(), Height(), attribute);
   if (!Caption().empty() && Width() > 4) {
     canvas.Put(top, left + 1, Caption().substr(0, static_cast<std::size_t>(Width() - 2)), attribute);

@@ -14,6 +14,13 @@ class Frame : public Control {
   int ChildOffset() const override { return 1; }
   char AccessKey() const override { return 0; }
   void Draw(Canvas& canvas, const ColorScheme& scheme) const override;
+  // Without a border the frame is only its background (its caption too is
+  // not drawn); its children stay where they are.
+  void SetBorderVisible(bool visible) { border_visible_ = visible; }
+  bool BorderVisible() const { return border_visible_; }
+
+ private:
+  bool border_visible_ = true;
 };
 
 }  // namespace qor::toolkit

@@ -23,12 +23,15 @@ class ToolkitDialogs : public DialogPresenter {
   // Passed to the handler that the form owning the help line installs
   // (and removes, with an empty handler, when it goes).
   void SetHelpLine(std::string_view text) override;
-  void SetHelpLineHandler(std::function<void(std::string_view)> handler) {
+  void SetHelpLineHandler(std::function<void(std::string_view)> handler) override {
     help_line_ = std::move(handler);
   }
 
   // The screen-wide colour settings the boxes are drawn with.
   void SetScheme(const toolkit::ColorScheme& scheme) { scheme_ = scheme; }
+  void SetScreenColors(const ScreenColorSettings& settings) override {
+    scheme_ = toolkit::WithScreenColors(scheme_, settings);
+  }
   const toolkit::ColorScheme& Scheme() const { return scheme_; }
 
  private:
