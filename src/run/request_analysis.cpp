@@ -201,6 +201,18 @@ RequestAnalysis::InlineCommandRead RequestAnalysis::ReadInlineCommand(const std:
   return result;
 }
 
+std::string RequestAnalysis::InlineCommandRead::Caption() const {
+  switch (outcome) {
+    case Outcome::Found:
+      return request;
+    case Outcome::NoneRecorded:
+      return kNoInlineCommand;
+    case Outcome::Unreadable:
+      break;
+  }
+  return "";
+}
+
 void RequestAnalysis::ReportBinaryInlineFile(const std::string& file_name) {
   Program& p = program_;
   p.dialogs.Message("Binary File Assumed." + p.texts.CrLf + p.texts.CrLf + file_name, kMessageOk,

@@ -49,6 +49,8 @@ class RequestAnalysis {
     };
     Outcome outcome = Outcome::NoneRecorded;
     std::string request;  // when found
+    // As the main form shows it: the request, `kNoInlineCommand`, or "".
+    std::string Caption() const;
   };
   InlineCommandRead ReadInlineCommand(const std::string& file_name);
   // The warning for an option string written without its "/".

@@ -294,26 +294,11 @@ struct RecordedCase {
 
 class RecordedRequest : public ::testing::TestWithParam<RecordedCase> {};
 
-// The outcome as the rows write it: the request found, the message text
-// when none is recorded, "" when the file could not be read.
-std::string Shown(const RequestAnalysis::InlineCommandRead& read) {
-  using Outcome = RequestAnalysis::InlineCommandRead::Outcome;
-  switch (read.outcome) {
-    case Outcome::Found:
-      return read.request;
-    case Outcome::NoneRecorded:
-      return RequestAnalysis::kNoInlineCommand;
-    case Outcome::Unreadable:
-      break;
-  }
-  return "";
-}
-
 TEST_P(RecordedRequest, IsReadFromTheTopOfTheListing) {
   const RecordedCase& row = GetParam();
   AnalysisBench bench;
   if (row.contents) bench.harness.WriteFile(row.file_name, *row.contents);
-  EXPECT_EQ(Shown(bench.program.analysis.ReadInlineCommand(row.file_name)), row.result);
+  EXPECT_EQ(bench.program.analysis.ReadInlineCommand(row.file_name).Caption(), row.result);
   std::vector<DialogRecord> boxes = bench.Records();
   ASSERT_EQ(boxes.size(), row.boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -245,7 +245,7 @@ TEST(MainFormOptions, ArrowsMoveInsideAGroupPastTheDisabledStyles) {
   fixture.Console().PushKey(kDown);                               // past Varnholt and Brief: As Found
   fixture.Run([&](MainForm& form) {
     EXPECT_EQ(FocusName(form), "optstyle(4)");
-    EXPECT_EQ(fixture.ProgramRecords().settings.IndentStyle, 4);
+    EXPECT_EQ(fixture.ProgramRecords().settings.IndentStyle, StyleAsFound);
     EXPECT_EQ(fixture.ProgramRecords().form_controls.FormOptionString, "/AFC6");
     return false;
   });
