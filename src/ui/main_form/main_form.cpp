@@ -4,6 +4,7 @@
 
 #include "common/basic_text.h"
 #include "common/logical.h"
+#include "common/screen_colours.h"
 #include "options/language_suffix.h"
 #include "ui/main_form/main_form_table.h"
 #include "ui/toolkit/check_box.h"
@@ -109,7 +110,7 @@ void MainForm::Run() {
 // --- building --------------------------------------------------------------------
 
 void MainForm::Build() {
-  form_.SetColors({7, 0});
+  form_.SetColors({colour::kGrey, colour::kBlack});
   for (const EntryControl& entry : EntryControls()) {
     const std::string name(entry.name);
     const std::string caption(entry.caption);
