@@ -14,8 +14,8 @@ void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
   settings.EchoAllText = true;
   settings.EchoRoutinesOnly = false;
   settings.RemoveNotesOption = false;
-  settings.OpenBraceOption = kFalse;
-  settings.CloseBraceOption = kFalse;
+  settings.OpenBraceOption = false;
+  settings.CloseBraceOption = false;
   settings.StripPageBreaks = true;
   settings.PaginationOn = false;
   settings.IndentStyle = StyleTenvik;

@@ -28,9 +28,9 @@ struct RunSettings {
   bool EchoRoutinesOnly = false;       // display mode R
   bool RemoveNotesOption = false;      // *
   bool ColonOption = false;            // :   (kept; rewritten by every option string)
-  int OpenBraceOption = kFalse;        // {
-  int CloseBraceOption = kFalse;       // }
-  int IncludeListingOption = kFalse;   // $   (kept; set by the form)
+  bool OpenBraceOption = false;        // {
+  bool CloseBraceOption = false;       // }
+  bool IncludeListingOption = false;   // $   (kept; set by the form)
   bool StripPageBreaks = true;         // Z
   bool PaginationOn = false;           // 6 7 8 9 1 2
   int PageLength = 0;                  // kept

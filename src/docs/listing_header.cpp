@@ -24,7 +24,7 @@ void ListingHeader::WriteListingHeader() {
   const RunSettings& settings = context_.settings;
   ListingWriter& writer = context_.writer;
   writer.WriteOutputLine(settings.InlineOption ? FirstLine() : HeaderBorderLine());
-  if (settings.OpenBraceOption != kFalse) return;
+  if (settings.OpenBraceOption) return;
 
   HeaderFacts facts;
   facts.title_text = context_.texts.TitleText;

@@ -62,7 +62,7 @@ void Pagination::PageBreak(PageKind kind) {
     console.SetColor(kDarkGrey, kGreen);
     if (blank_lines) context_.writer.WriteOutputLine("");
     if (kind == PageKind::Last) {
-      if (settings.CloseBraceOption == kFalse) {
+      if (!settings.CloseBraceOption) {
         context_.writer.WriteOutputLine(LastPageLine(context_.texts));
         context_.writer.WriteOutputLine(LastBannerLine(context_.texts));
       }
@@ -90,7 +90,7 @@ void Pagination::WriteBreakLines(PageKind kind) {
   // The next break sees this one and does not follow it directly.
   pass.PreviousOutputLine = texts.PageBreakLine;
 
-  const bool short_form = context_.settings.CloseBraceOption != kFalse;
+  const bool short_form = context_.settings.CloseBraceOption;
   context_.writer.WriteDirect(BreakLine(kind, short_form, texts));
   if (short_form) return;
   PageHeader header;

@@ -187,7 +187,7 @@ void StatementEngine::ProcessAndWrite() {
 
   if (IsMetacommandText(text)) {
     text = TrimLeft(text);
-    if (settings_.IncludeListingOption != kFalse && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
+    if (settings_.IncludeListingOption && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
         seams_.ListIncludedModule(text)) {
       text.clear();
     }

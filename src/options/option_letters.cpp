@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/basic_text.h"
-#include "common/logical.h"
 
 namespace qor {
 
@@ -22,8 +21,8 @@ void ApplyOptionLetters(RunSettings& settings) {
   auto has = [letters](char letter) { return letters.find(letter) != std::string_view::npos; };
 
   settings.ColonOption = has(':') ? 1 : 0;
-  settings.OpenBraceOption = Logical(has('{'));
-  settings.CloseBraceOption = Logical(has('}'));
+  settings.OpenBraceOption = has('{');
+  settings.CloseBraceOption = has('}');
   settings.RemoveNotesOption = has('*');
 
   if (has('D')) settings.DocumentOption = true;

@@ -161,7 +161,7 @@ TEST(ListingHeader, TheOpenBraceOptionLeavesOneLine) {
   };
   for (const Row& row : {Row{0, kBorder}, Row{1, "' QORBASIC X.BAS 3 /ID `1 " + std::string(51, '-') + "~"}}) {
     Bench bench;
-    bench.program.settings.OpenBraceOption = kTrue;
+    bench.program.settings.OpenBraceOption = true;
     bench.program.settings.InlineOption = row.inline_option;
     bench.program.request.RequestEcho = "QORBASIC X.BAS 3 /ID";
     bench.program.header.WriteListingHeader();

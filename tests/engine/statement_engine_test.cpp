@@ -105,7 +105,7 @@ TEST(StatementEngineTest, AListedIncludeReplacesItsMetacommand) {
     RecordingSeams seams;
     seams.list_includes = listed;
     EngineHarness harness(LayoutOptions{}, &seams);
-    harness.settings.IncludeListingOption = kTrue;
+    harness.settings.IncludeListingOption = true;
     const Listing out = harness.Format({"IF a THEN", "   '$INCLUDE: 'x.bi'", "END IF"});
     EXPECT_EQ(seams.calls[1], "include '$INCLUDE: 'x.bi'");
     EXPECT_EQ(Joined(out), listed ? Joined({"  IF a THEN", "    END IF"})

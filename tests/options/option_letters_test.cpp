@@ -30,7 +30,7 @@ RunSettings AfterReset() {
   RunSettings s;
   RequestFlags flags;
   s.ColonOption = true;
-  s.IncludeListingOption = kTrue;
+  s.IncludeListingOption = true;
   s.IndentColumns = 3;
   s.PageLength = 77;
   s.StatementsPerPage = 65;
@@ -70,7 +70,7 @@ TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
       {"/:*{}", [](RunSettings& s) {
          s.ColonOption = true;
          s.RemoveNotesOption = true;
-         s.OpenBraceOption = s.CloseBraceOption = kTrue;
+         s.OpenBraceOption = s.CloseBraceOption = true;
        }},
       {"/9", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
       {"/8", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 77; s.StatementsPerPage = 65; s.PageOverflowLimit = 70; }},

@@ -67,7 +67,7 @@ int ProgramHarness::Run(const std::string& command_tail) {
   if (caught_) program.WatchSignals(caught_);
   program.on_request_start = [style = indent_style_, include = include_listing_](Program& p) {
     p.settings.IndentStyle = static_cast<IndentStyleCode>(style);
-    if (include) p.settings.IncludeListingOption = kTrue;
+    if (include) p.settings.IncludeListingOption = true;
   };
   return program.Run();
 }
