@@ -76,7 +76,7 @@ using Log = std::vector<std::string>;
 class LoggingPresenter : public DialogPresenter {
  public:
   explicit LoggingPresenter(Log& log) : log_(log) {}
-  int ShowMessageBox(std::string_view text, int, std::string_view title, int) override {
+  int ShowMessageBox(std::string_view text, MessageKind, std::string_view title, int) override {
     log_.push_back("box " + std::string(text) + " | " + std::string(title));
     return kAnswerOk;
   }

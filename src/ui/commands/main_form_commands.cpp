@@ -34,7 +34,7 @@ void MainFormCommands::Oops(std::string_view text) {
   dialogs_.Message(text, kMessageOk, kOopsTitle);
 }
 
-bool MainFormCommands::AskYesNo(std::string_view text, std::string_view title, int kind) {
+bool MainFormCommands::AskYesNo(std::string_view text, std::string_view title, MessageKind kind) {
   return dialogs_.Message(text, kind, title) == kAnswerYes;
 }
 
