@@ -16,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/termination_signals.h"
 #include "platform/virtual_console.h"
+#include "run/blank_file_name.h"
 #include "run/command_line.h"
 #include "run/program.h"
 #include "run/unix_modes.h"
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
     return qor::kExitOk;
   }
   if (command.mode != qor::CommandMode::InPlace) return RunUnixMode(command, argv[0]);
+  std::error_code no_directory;
+  if (const auto refusal = qor::RefuseFileNameWithBlank(command.words, std::filesystem::current_path(no_directory))) {
+    std::cerr << "qorbasic: " << *refusal << "\n";
+    return qor::kExitUsage;
+  }
   // Before the terminal is taken over, so the screen library keeps its hands
   // off these signals.
   const qor::TerminationSignals signals;

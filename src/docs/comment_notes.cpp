@@ -142,7 +142,12 @@ void CommentNotes::WriteGapComments(StatementClassCode statement_class) {
                     kYellow);
 }
 
-void CommentNotes::StartGapCollection() { gap_count_ = 0; }
+void CommentNotes::StartGapCollection() {
+  // Lines still held from before this END SUB or END FUNCTION wait for the
+  // next procedure with the ones that follow; counting again would write
+  // the new lines over them.
+  if (context_.state.HeldCommentLines[1].empty()) gap_count_ = 0;
+}
 
 // --- trailing comments ------------------------------------------------------
 

@@ -29,8 +29,8 @@ class EngineSeams {
   // procedures are written at the statement after the next header.
   virtual void WriteGapComments(StatementClassCode statement_class) = 0;
   // An END SUB or END FUNCTION has been written: the pass is between
-  // procedures again (`HoldingComments` is already 1), the count of held
-  // comment lines starts again.
+  // procedures again (`HoldingComments` is already 1); the count of held
+  // comment lines starts again unless lines are still held.
   virtual void StartGapCollection() = 0;
   // Takes the trailing comment off `statement.StatementText` (it may keep
   // it as the moved comment, drop an old block label, or leave it).

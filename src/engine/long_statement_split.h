@@ -32,8 +32,9 @@ bool IsSplitCandidate(const ClassifiedStatement& statement, std::string_view com
 // position from `limit` down that holds a ",", or, in a statement without
 // double quotes, begins " AS ", " BYV", " OR " or " (BY" (upper-cased).
 // Commas count inside literals too. The cut lies before the trailing
-// comment and leaves code after it, so neither a comment's tail becomes
-// code nor the last piece a bare comment.
+// comment (and before a remark written in lower case, "rem ", which the
+// comment search leaves to the code) and leaves code after it, so neither a
+// comment's tail becomes code nor the last piece a bare comment.
 std::size_t FindBreakPosition(std::string_view statement, std::size_t limit);
 
 struct CutStatement {

@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "engine/statement_class.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
 
@@ -161,8 +162,9 @@ ClassifiedCode ClassifyStatement(const ClassifiedStatement& statement, bool form
   // without one: it is classified as that pass will see it ("IF A THEN:" is
   // a block IF, "END SUB:" an END SUB), and formatting stays stable.
   // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
+  // A colon inside a literal that the line leaves open is part of its text.
   found.loses_terminal_colon = statement.CommentPart.empty() && found.code.ends_with(':') &&
-                               IsKeywordClass(found.classification.statement_class);
+                               !EndsInsideLiteral(found.code) && IsKeywordClass(found.classification.statement_class);
   if (found.loses_terminal_colon) {
     found.code.pop_back();
     found.code = TrimBlanksAndTabs(found.code);

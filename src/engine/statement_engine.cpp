@@ -260,8 +260,12 @@ void StatementEngine::DocumentStatement() {
   labelled.shows_exit_do = exit_do && !statement_.EndsWithColon &&
                            (!split_ || Contains(UpperCase(text.substr(0, FindCommentStart(text))), "EXIT DO"));
   const std::string labels = labels_.Apply(labelled);
-  // A label after a comment that stays would stand inside the comment.
-  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') || HoldsTrailingComment(text)) return;
+  // A label after a comment that stays would stand inside the comment; one
+  // after a literal that the line does not close, inside the literal.
+  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') || HoldsTrailingComment(text) ||
+      EndsInsideLiteral(text)) {
+    return;
+  }
   text += labels;
   label_length_ = labels.size();
 }

@@ -66,7 +66,11 @@ std::size_t FindCommentStart(std::string_view text) {
       continue;
     }
     if (quotes_after % 2 != 0) continue;
-    if (c == '\'' || text.substr(i, 4) == "REM ") return i;
+    if (c == '\'') return i;
+    // REM is a word of its own: "LOREM = 1" is an assignment, and cutting
+    // it before "REM " would turn its end into a remark.
+    const bool word_start = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t' || text[i - 1] == ':';
+    if (word_start && text.substr(i, 4) == "REM ") return i;
   }
   return std::string_view::npos;
 }
@@ -94,8 +98,11 @@ SplitParts SplitStatement(std::string& text) {
   return parts;
 }
 
+// A colon inside a literal that the line leaves open is text, not the end
+// of a statement (BASIC closes the literal at the end of the line).
 bool AppliesColonRules(std::string_view statement) {
-  return statement.ends_with(':') && !WithoutLeadingBlanks(statement).starts_with("'*");
+  return statement.ends_with(':') && !WithoutLeadingBlanks(statement).starts_with("'*") &&
+         !EndsInsideLiteral(statement);
 }
 
 bool IsQuestionableColonLine(std::string_view statement) {
@@ -126,12 +133,14 @@ bool IsHeadingCommentText(std::string_view text) {
 bool IsHeadingBoxText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'*- "); }
 
 bool EndsWithColonText(std::string_view text) {
-  return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':');
+  return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':') && !EndsInsideLiteral(text);
 }
 
 bool IsMetacommandText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'$"); }
 
 bool HoldsTrailingComment(std::string_view text) { return FindCommentStart(text) != std::string_view::npos; }
+
+bool EndsInsideLiteral(std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 != 0; }
 
 int LeadingBlankCount(std::string_view text) {
   const std::size_t blanks = text.find_first_not_of(' ');

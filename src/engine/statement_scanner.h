@@ -25,8 +25,9 @@ TakenLineNumber TakeLineNumber(std::string& text);
 std::string LineNumberField(std::string_view digits);
 
 // Where the trailing comment starts: the leftmost "'" or "REM " (upper
-// case, found also at the end of a longer word) that stands outside a string
-// literal, that is with an even number of double quotes from it to the end.
+// case, at the start of the text or after a blank, tab or colon, never at
+// the end of a longer word) that stands outside a string literal, that is
+// with an even number of double quotes from it to the end.
 // npos when there is none.
 std::size_t FindCommentStart(std::string_view text);
 
@@ -42,7 +43,7 @@ struct SplitParts {
 SplitParts SplitStatement(std::string& text);
 
 // The colon rules look at a statement that ends with ":" and is not one of
-// the "'*" comments.
+// the "'*" comments; a colon inside a literal the line leaves open is text.
 bool AppliesColonRules(std::string_view statement);
 // A colon-separated line whose last statement is empty ("X = 1: Y = 2:").
 bool IsQuestionableColonLine(std::string_view statement);
@@ -58,14 +59,17 @@ bool IsCommentLineText(std::string_view text);
 bool IsHeadingCommentText(std::string_view text);
 // "'*- " after leading blanks: a line of a heading box.
 bool IsHeadingBoxText(std::string_view text);
-// Does not begin with "'" and ends with ":" (a label line, or a REM comment
-// that ends with a colon).
+// Does not begin with "'" and ends with ":" outside a literal (a label
+// line, or a REM comment that ends with a colon).
 bool EndsWithColonText(std::string_view text);
 // A metacommand: "'$" after leading blanks.
 bool IsMetacommandText(std::string_view text);
 
 // TRUE when the text holds a comment mark or "REM " outside its literals.
 bool HoldsTrailingComment(std::string_view text);
+// TRUE when the text holds an odd number of double quotes: its last literal
+// is still open at its end.
+bool EndsInsideLiteral(std::string_view text);
 
 // The number of blanks at the front of a text.
 int LeadingBlankCount(std::string_view text);

@@ -5,6 +5,7 @@
 #include "common/basic_text.h"
 #include "platform/dos_errors.h"
 #include "run/program.h"
+#include "run/program_equality.h"
 
 namespace qor {
 
@@ -142,9 +143,39 @@ bool OutputCommit::SourceStillAsRead() {
   return false;
 }
 
-// The check that the listing holds the source's program comes here; until
-// it does, every listing passes.
-bool OutputCommit::ListingHoldsProgram() { return true; }
+namespace {
+
+// A line of either text as the message shows it: its number and the start
+// of its text.
+std::string DescribeLine(long number, const std::string& text, const char* which) {
+  if (number == 0) return std::string("the end of the ") + which;
+  constexpr std::size_t kShown = 50;
+  const std::string shown = TrimLeft(text);
+  return std::string("line") + Str(number) + " of the " + which + ": " +
+         (shown.size() > kShown ? shown.substr(0, kShown) + "..." : shown);
+}
+
+}  // namespace
+
+bool OutputCommit::ListingHoldsProgram() {
+  Program& p = program_;
+  const PassState& pass = p.pass;
+  const std::string& crlf = p.texts.CrLf;
+  const ListingCheck check = CheckListingHoldsProgram(p.files, pass.FileSpec, pass.WorkFileName,
+                                                      p.settings.LowercaseOption != kFalse);
+  if (check.Holds()) return true;
+  if (check.read_error != 0) {
+    KeepBothTexts("Error" + Str(check.read_error) +
+                  ErrorHandlers::DescribeError(check.read_error, check.unreadable_file) + " while reading file - " +
+                  check.unreadable_file + crlf + "The listing could not be compared with its source.");
+  } else {
+    const CodeDifference& difference = *check.difference;
+    KeepBothTexts(std::string(kListingNotTheProgram) + pass.FileSpec + ":" + crlf +
+                  DescribeLine(difference.source_line, difference.source_text, "source") + crlf +
+                  DescribeLine(difference.listing_line, difference.listing_text, "listing"));
+  }
+  return false;
+}
 
 void OutputCommit::KeepBothTexts(const std::string& why) {
   Program& p = program_;

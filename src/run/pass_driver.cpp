@@ -14,6 +14,16 @@ namespace qor {
 
 using namespace colour;
 
+namespace {
+
+// A line that holds nothing but form feeds and blanks, or a comment.
+bool IsPageBreakOnly(std::string_view text, std::string_view comment_mark) {
+  const std::size_t first = text.find_first_not_of(" \t\x0C");
+  return first == std::string_view::npos || text.substr(first).starts_with(comment_mark);
+}
+
+}  // namespace
+
 void PassDriver::RunPass() {
   Program& p = program_;
   PassState& pass = p.pass;
@@ -133,7 +143,12 @@ void PassDriver::PrepareStatement() {
   // about and then trimmed by the scanner.
   pass.StatementText = TrimRightBlanksAndTabs(TrimLeft(pass.SourceLine));
   StripLeadingTabs(pass.StatementText);
-  if (p.settings.StripPageBreaks && Contains(pass.StatementText, "\x0C")) pass.StatementText.clear();
+  // A page break of an earlier run is made again where it belongs; a form
+  // feed in a line of code stays with its code.
+  if (p.settings.StripPageBreaks && Contains(pass.StatementText, "\x0C") &&
+      IsPageBreakOnly(pass.StatementText, p.texts.CommentMark)) {
+    pass.StatementText.clear();
+  }
   CheckLiteralsAndTabs();
 }
 

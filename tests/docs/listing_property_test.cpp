@@ -11,7 +11,9 @@
 //     page-break lines, and comparing lines without their indentation);
 //   - pass 2 equals pass 1 byte for byte when pass 1 announced nothing;
 //   - pass 3 equals pass 2 byte for byte;
-//   - every non-blank line of the source is still in the listing, none twice.
+//   - every non-blank line of the source is still in the listing, none twice;
+//   - every pass's listing holds the program of the text it was made from
+//     (the check that guards the commit).
 // The property is checked over the sample programs of the corpus (real
 // programs written by other people, read where they lie) with a few
 // requests, and over the source of every listing case.
@@ -26,6 +28,7 @@
 
 #include "common/basic_text.h"
 #include "docs/comment_lines.h"
+#include "run/program_equality.h"
 #include "support/listing_case.h"
 #include "support/program_harness.h"
 
@@ -314,6 +317,16 @@ void ExpectNothingLostOrDoubled(const std::string& source, const std::string& li
   EXPECT_TRUE(doubled.empty()) << "statements stand more often in the listing than in the source:" << doubled;
 }
 
+// The listing holds the program of the text it was made from: the check
+// that guards the commit never fires on the program's own work.
+void ExpectSameProgram(const std::string& from, const std::string& listing, const std::string& options,
+                       const char* pass) {
+  const std::optional<CodeDifference> difference = CompareProgramTexts(from, listing, Contains(options, "L"));
+  EXPECT_FALSE(difference) << pass << ": the code differs at source line " << difference->source_line << " "
+                           << ::testing::PrintToString(difference->source_text) << ", listing line "
+                           << difference->listing_line << " " << ::testing::PrintToString(difference->listing_text);
+}
+
 std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   std::size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
@@ -349,6 +362,9 @@ void CheckProperty(const PropertyCase& c) {
       << "pass 3 differs from pass 2 at " << FirstDifference(DosLines(second.listing), DosLines(third.listing));
 
   ExpectNothingLostOrDoubled(c.source, first.listing, c.options);
+  ExpectSameProgram(c.source, first.listing, c.options, "pass 1");
+  ExpectSameProgram(first.listing, second.listing, c.options, "pass 2");
+  ExpectSameProgram(second.listing, third.listing, c.options, "pass 3");
 }
 
 // Without its corpus the property would check nothing and pass.

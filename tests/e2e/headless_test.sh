@@ -80,4 +80,18 @@ status=0
 timeout 20 "$binary" "$work/sub/Y.BAS" 1 /Z </dev/null >/dev/null 2>stderr.txt || status=$?
 [ "$status" -eq 0 ] || fail "absolute path: status $status: $(cat stderr.txt)"
 [ -f sub/Y.BAK ] && [ -f sub/Y.BAS ] || fail "no backup and listing beside the source in sub/"
+# A file whose name holds a blank is refused before anything is touched;
+# a whole request in one argument still works.
+mkdir blank && cd blank
+printf 'PRINT 5\r\n' > 'MY FILE.BAS'
+printf 'PRINT 6\r\n' > MY.BAS
+status=0
+timeout 20 "$binary" "MY FILE.BAS" 2 /D </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 3 ] || fail "a name with a blank ended with status $status"
+grep -q 'MY FILE.BAS' stderr.txt || fail "the refusal does not name the file: $(cat stderr.txt)"
+[ "$(ls | sort | tr '\n' ' ')" = "MY FILE.BAS MY.BAS stderr.txt " ] || fail "files were touched: $(ls)"
+status=0
+timeout 20 "$binary" "MY.BAS 2 /Z" </dev/null >/dev/null 2>stderr.txt || status=$?
+[ "$status" -eq 0 ] && [ -f MY.BAK ] || fail "a whole request in one argument: status $status: $(cat stderr.txt)"
+cd ..
 echo "headless: all passed"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,60 @@ TEST(LongStatementSplitTest, ARestThatIsContinuedAlreadyOrCutAtItsStartEndsTheCu
   const CutStatement at_start = CutLongStatement("," + Padded(" a", 90) + ", b");
   EXPECT_EQ(at_start.pieces, (std::vector<std::string>{", _"}));
   EXPECT_EQ(at_start.rest, Padded("a", 89) + ", b");
+}
+
+// The cut as the rule reads, one piece at a time: every rest is searched on
+// its own. The splitter finds its breaks once for the whole statement; the
+// pieces must be the same.
+CutStatement CutPieceByPiece(const std::string& statement) {
+  const std::size_t limit = LineLimitFor(statement.size());
+  CutStatement cut;
+  std::string rest = statement;
+  while (rest.size() >= limit && !(rest.ends_with(" _") && rest.size() < 80)) {
+    const std::size_t position = FindBreakPosition(rest, limit);
+    if (position == 0) break;
+    std::string piece = rest.substr(0, position) + " _";
+    const std::string bare = TrimLeft(piece);
+    if (cut.pieces.empty() && (bare.starts_with("SUB") || bare.starts_with("FUN") || bare.starts_with("STA"))) {
+      piece = bare;
+    }
+    cut.pieces.push_back(piece);
+    rest = TrimLeft(rest.substr(position));
+    if (position == 1) break;
+  }
+  cut.rest = rest;
+  return cut;
+}
+
+TEST(LongStatementSplitTest, CutsLikeASearchOfEveryRestOnItsOwn) {
+  // Statements made of the texts that steer the cut: breaks, literals that a
+  // cut may fall into, comment marks inside and outside them, REM, blanks.
+  static constexpr const char* kWords[] = {",", " AS ", " as ", " BYVAL ", " OR ", " (BYREF", "\"", "'", "REM ",
+                                           " ", "   ", "\t", "x", "abc", "12", "(", ")", ", _", "rem "};
+  std::mt19937 random(104729);
+  std::uniform_int_distribution<int> word(0, static_cast<int>(std::size(kWords)) - 1);
+  std::uniform_int_distribution<int> length(60, 400);
+  for (int round = 0; round < 3000; ++round) {
+    std::string statement = round % 2 == 0 ? "CALL Show(" : "DECLARE SUB Many (";
+    const int words = length(random) / 3;
+    for (int i = 0; i < words; ++i) statement += kWords[word(random)];
+    const CutStatement expected = CutPieceByPiece(statement);
+    const CutStatement cut = CutLongStatement(statement);
+    ASSERT_EQ(cut.pieces, expected.pieces) << statement;
+    ASSERT_EQ(cut.rest, expected.rest) << statement;
+  }
+}
+
+TEST(LongStatementSplitTest, ARemarkInAnyLetterCaseIsNotCut) {
+  // The lower-case option writes "rem"; a cut inside the remark would make
+  // its tail a statement.
+  std::string remark = "a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z";
+  for (const char* mark : {"REM ", "rem ", "Rem "}) {
+    const std::string statement = "gosub 9700, 1:" + std::string(mark) + remark;
+    const CutStatement cut = CutLongStatement(statement);
+    ASSERT_EQ(cut.pieces.size(), 1u) << mark;
+    EXPECT_EQ(cut.pieces[0], "gosub 9700, _") << mark;
+  }
 }
 
 TEST(LongStatementSplitTest, AsFoundDoesNotMoveTheFirstPiece) {

@@ -28,5 +28,13 @@ TEST(ReviewBlockLabelsTest, ARemCommentThatMentionsExitDoGetsNoLabel) {
             Joined({"  DO '{1}", "    Remaining = 0: EXIT DO '{1}", "    LOOP '{1}"}));
 }
 
+TEST(ReviewBlockLabelsTest, AStatementEndingInsideALiteralGetsNoLabel) {
+  // BASIC closes the literal at the end of the line: a label written after
+  // it would be part of the text.
+  const Listing listing = FormatListing({"IF A$ = \"x THEN", "END IF"}, Documented());
+  ASSERT_FALSE(listing.empty());
+  EXPECT_EQ(listing[0], "  IF A$ = \"x THEN");
+}
+
 }  // namespace
 }  // namespace qor::testing

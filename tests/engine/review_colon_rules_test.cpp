@@ -24,5 +24,11 @@ TEST(ReviewColonRulesTest, AOneLineForLoopLosesItsColonAndIsNoLabel) {
             Joined({"SUB A", "  " + note, "  FOR I = 1 TO 3: NEXT", "  X = 1", "  END SUB", ""}));
 }
 
+TEST(ReviewColonRulesTest, AColonInsideALiteralTheLineLeavesOpenStays) {
+  // BASIC closes the literal at the end of the line: the colon is text.
+  const Listing once = FormatListing({"SUB A", "IF X THEN U$ = \"Back:", "END SUB"}, LayoutOptions{});
+  EXPECT_EQ(Joined(once), Joined({"SUB A", "  IF X THEN U$ = \"Back:", "  END SUB", ""}));
+}
+
 }  // namespace
 }  // namespace qor::testing

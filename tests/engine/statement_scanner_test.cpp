@@ -67,8 +67,9 @@ TEST(StatementScannerTest, SplitStatement) {
       {"X = 1 rem set", "X = 1 rem set", "", "X"},
       {"REM whole line", "", "REM whole line", ""},
       {"' only a comment", "", "' only a comment", ""},
-      // "REM " is found at the end of a longer word as well.
-      {"LOREM = 1", "LO", "REM = 1", "LO"},
+      // "REM " at the end of a longer word is part of the word.
+      {"LOREM = 1", "LOREM = 1", "", "LOREM"},
+      {"X = 1:REM set", "X = 1:", "REM set", "X"},
       // An unclosed literal: the apostrophe after it has no quotes behind it.
       {"PRINT \"unclosed ' x", "PRINT \"unclosed", "' x", "PRINT"},
       {"PRINT \"a ' b", "PRINT \"a", "' b", "PRINT"},

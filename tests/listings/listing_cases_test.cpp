@@ -31,6 +31,7 @@
 #include <fstream>
 
 #include "common/basic_text.h"
+#include "run/program_equality.h"
 #include "support/listing_case.h"
 #include "support/program_harness.h"
 
@@ -102,6 +103,8 @@ TEST_P(ListingCases, FormatAsExpectedAndStayStable) {
   ASSERT_FALSE(c.request.empty()) << testing::kCaseFile << " names no request";
   ProgramHarness run;
   RunCase(run, c, c.keys);
+  // The check before the commit never refuses the program's own listing.
+  for (const DialogRecord& box : run.Dialogs()) EXPECT_FALSE(box.text.starts_with(kListingNotTheProgram)) << box.text;
   const fs::path expected_folder = c.folder / "expected";
   if (std::getenv("QOR_REGENERATE_LISTINGS") != nullptr) {
     Regenerate(run, c, expected_folder);

@@ -19,8 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramHarness;
 
-const std::string kOld = "PRINT \"old\"\r\n";
-const std::string kNew = "  PRINT \"new\"\r\n";
+// The same program before and after formatting: the commit checks that the
+// listing holds the source's program.
+const std::string kOld = "PRINT \"text\"\r\n";
+const std::string kNew = "  PRINT \"text\" ' formatted\r\n";
 
 // The end of a pass over X.BAS: the source holds the old text, the work
 // file the new one, and the commit decides what becomes of them.
@@ -83,6 +85,39 @@ TEST_F(Commit, FirstCommitMakesTheSourceTheBackup) {
   EXPECT_EQ(Read("X.BAS"), kNew);
   EXPECT_FALSE(Exists("X.@$@"));
   EXPECT_TRUE(Boxes().empty()) << "no message reports a successful commit";
+}
+
+// The listing must hold the source's program: one that lost a statement is
+// not committed, and the message says where the two part.
+TEST_F(Commit, AListingThatIsNotTheSourcesProgramStaysInTheWorkFile) {
+  const std::string source = "A = 1\r\nB = 2\r\nC = 3\r\n";
+  const std::string listing = "'header~\r\n  A = 1\r\n  C = 3\r\n";
+  harness.WriteFile("X.BAS", source);
+  harness.WriteFile("X.@$@", listing);
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.BAS"), source);
+  EXPECT_EQ(Read("X.@$@"), listing);
+  EXPECT_FALSE(Exists("X.BAK"));
+  EXPECT_TRUE(program.state.RequestFailed) << "the run ends with status 1";
+  EXPECT_EQ(program.summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Nothing Committed");
+  EXPECT_EQ(Boxes()[0].text,
+            "The formatted listing does not hold the program of X.BAS:\nline 2 of the source: B = 2\n"
+            "line 3 of the listing: C = 3\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged");
+}
+
+TEST_F(Commit, AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption) {
+  harness.WriteFile("X.@$@", "  print \"text\"\r\n");
+  program.settings.LowercaseOption = kTrue;
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Read("X.BAK"), kOld);
+  program.settings.LowercaseOption = kFalse;
+  harness.WriteFile("Y.BAS", kOld);
+  harness.WriteFile("Y.@$@", "  print \"text\"\r\n");
+  Name("Y.BAS");
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_FALSE(Exists("Y.BAK")) << "without the option letter case is part of the program";
 }
 
 TEST_F(Commit, TheOldBackupIsReplaced) {
@@ -461,7 +496,7 @@ TEST(PassFailures, AWorkFileLeftByARunThatDidNotFinishIsReplaced) {
   EXPECT_EQ(texts[0], "Replaced X.@$@, left by a run that did not finish.");
   EXPECT_EQ(run.Dialogs()[0].title, "Notice");
   EXPECT_EQ(run.ReadFile("X.BAK"), kOld);
-  EXPECT_NE(run.ReadFile("X.BAS").find("  PRINT \"old\""), std::string::npos);
+  EXPECT_NE(run.ReadFile("X.BAS").find("  PRINT \"text\""), std::string::npos);
   EXPECT_FALSE(run.Exists("X.@$@"));
 }
 
@@ -487,7 +522,7 @@ TEST(PassFailures, ASourceThatIsALinkStaysALink) {
   EXPECT_EQ(run.Run("X.BAS 2 /D"), kExitOk) << ::testing::PrintToString(run.BoxTexts());
   EXPECT_TRUE(fs::is_symlink(run.Directory() / "X.BAS"));
   EXPECT_EQ(fs::read_symlink(run.Directory() / "X.BAS"), "real/Prog.bas");
-  EXPECT_NE(run.ReadFile("real/Prog.bas").find("  PRINT \"old\""), std::string::npos);
+  EXPECT_NE(run.ReadFile("real/Prog.bas").find("  PRINT \"text\""), std::string::npos);
   EXPECT_EQ(run.ReadFile("real/Prog.BAK"), kOld);
   EXPECT_FALSE(run.Exists("X.BAK"));
   EXPECT_FALSE(run.Exists("real/Prog.@$@"));
@@ -529,7 +564,7 @@ TEST(PassFailures, AReadOnlyBackupEndsTheRunWithTheListingSaved) {
   EXPECT_EQ(run.BoxTexts(), (std::vector<std::string>{"Error 75 (Path or File Access)  while deleting - X.BAK",
                                                       "Formatted file X.@$@ saved."}));
   EXPECT_EQ(run.ReadFile("X.BAS"), kOld);
-  EXPECT_NE(run.ReadFile("X.@$@").find("PRINT \"old\""), std::string::npos);
+  EXPECT_NE(run.ReadFile("X.@$@").find("PRINT \"text\""), std::string::npos);
 }
 
 TEST(PassFailures, FormattingTwiceKeepsTheFirstResultAsBackup) {

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"OldPageBreakLine", kPageBreakLine, "/Z", false},
         FilterCase{"ShortPageBreakLine", "'-\x0C", "/Z", false},
         FilterCase{"NewPageRequest", "'-@", "/Z", false},
-        FilterCase{"FormFeedInCode", "PRINT \x0C", "/Z", false},
+        FilterCase{"FormFeedAlone", " \x0C ", "/Z", false},
+        // A form feed does not take the code of its line with it.
+        FilterCase{"FormFeedInCode", "PRINT \x0C", "/Z", true},
+        FilterCase{"FormFeedInALiteral", "PLAY \"a4\x0C\"", "/Z", true},
         FilterCase{"DropMarkerStays", "'\\ drop", "/Z", true}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 

@@ -1,10 +1,12 @@
 // Random listings through the whole program, under every documentation
-// option: the run ends on its own, the old text is kept byte for byte, and
-// from the second pass on the listing formats to itself.
+// option: the run ends on its own, the old text is kept byte for byte, the
+// listing holds the source's program, and from the second pass on the
+// listing formats to itself.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "run/program_equality.h"
 #include "support/program_harness.h"
 
 namespace qor {
@@ -20,6 +22,9 @@ std::string RandomListing(std::mt19937& random) {
       "PRINT \"it's\" ' note", "X = 1: Y = 2:", "REM remark", "' comment", "'*- Heading *", "'-- Part",
       "100 PRINT 1", "CALL S(1, 2, 3)", "'\\ drop", "'#", "'$INCLUDE: 'X.BI'", "BEGIN Form F", "END",
       "PRINT \"unclosed", "\tX = 1\tY = 2", "'Page 3", "' old note~", "CLOSE:", "DIM A(1 TO 10) AS INTEGER",
+      "CALL Show(\"One, Two, it's Three\", Alpha, Beta, Gamma, Delta, Epsilon, Zeta, Eta, Theta, Iota, Kappa)",
+      "DECLARE FUNCTION Many% (First AS INTEGER, Second AS LONG, BYVAL Third AS STRING, Fourth AS SINGLE) ' why",
+      "SUB Wide (Alpha AS INTEGER, Beta AS INTEGER, Gamma AS INTEGER, Delta AS INTEGER, Epsilon AS LONG)",
   };
   std::uniform_int_distribution<int> piece(0, static_cast<int>(std::size(kPieces)) - 1);
   std::uniform_int_distribution<int> lines(1, 120);
@@ -51,6 +56,13 @@ TEST(RandomListings, FormatWithoutLossUnderEveryOption) {
     ASSERT_TRUE(run.Exists("R.BAK")) << request << ": not formatted";
     EXPECT_EQ(run.ReadFile("R.BAK"), source) << request << ": the old text changed";
     const std::string first = run.FormattedListing("R.BAS");
+    const bool lowered = std::string(request).find('L') != std::string::npos;
+    // The listing holds the source's program.
+    const std::optional<CodeDifference> difference = CompareProgramTexts(source, first, lowered);
+    EXPECT_FALSE(difference) << request << " round " << round << ": the code differs at source line "
+                             << difference->source_line << " " << ::testing::PrintToString(difference->source_text)
+                             << ", listing line " << difference->listing_line << " "
+                             << ::testing::PrintToString(difference->listing_text);
 
     // The second pass may still differ from the first (moved comments are
     // announced once; the notes and gap comments a pass writes as they

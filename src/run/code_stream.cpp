@@ -1,0 +1,101 @@
+#include "run/code_stream.h"
+
+namespace qor {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\x0C'; }
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A character that can go on a name (REMAIN, REM$ are no remarks).
+bool ContinuesName(char c) {
+  const bool letter_or_digit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  return letter_or_digit || std::string_view("._$%&!#").find(c) != std::string_view::npos;
+}
+
+// A REM statement or remark begins here: the word REM in any letter case,
+// standing alone (after the line's start, a blank or a colon, and before
+// the line's end or anything that cannot go on a name: "REM'" is a remark).
+bool IsRemAt(std::string_view line, std::size_t at) {
+  if (line.size() - at < 3) return false;
+  if (LowerAscii(line[at]) != 'r' || LowerAscii(line[at + 1]) != 'e' || LowerAscii(line[at + 2]) != 'm') return false;
+  const bool stands_after = at == 0 || IsBlank(line[at - 1]) || line[at - 1] == ':';
+  const bool stands_before = at + 3 == line.size() || !ContinuesName(line[at + 3]);
+  return stands_after && stands_before;
+}
+
+}  // namespace
+
+void CodeStream::EndStatement(std::string& out) {
+  if (statement_open_) out += kStatementEnd;
+  statement_open_ = false;
+}
+
+void CodeStream::AddLine(std::string_view line, std::string& out) {
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  std::size_t first_code = first;
+  while (first_code < line.size() && (IsBlank(line[first_code]) || line[first_code] == ':')) ++first_code;
+  // A comment line is one whatever comes before it: BASIC reads it so, and
+  // so does the program's next pass. A line of empty statements holds no
+  // code either (the program leaves a lone colon out).
+  const bool no_code =
+      first_code == line.size() || line[first_code] == '\'' || IsRemAt(line, first_code);
+  if (no_code) {
+    // Blank and comment lines between the pieces of a continued statement
+    // leave it open: a comment moved off a piece stands there.
+    if (!continued_) EndLine(out);
+    return;
+  }
+
+  const std::size_t line_start = out.size();
+  std::size_t code_end = line.size();  // where a comment begins
+  for (std::size_t at = first; at < line.size(); ++at) {
+    const char c = line[at];
+    if (in_literal_) {
+      if (c == '"') in_literal_ = false;
+      if (!IsBlank(c)) out += c;
+      continue;
+    }
+    if (IsBlank(c)) continue;
+    if (c == '\'' || IsRemAt(line, at)) {
+      code_end = at;
+      break;
+    }
+    if (c == ':') {
+      EndStatement(out);
+      continue;
+    }
+    if (c == '"') in_literal_ = true;
+    out += in_literal_ || !ignore_letter_case_ ? c : LowerAscii(c);
+    statement_open_ = true;
+  }
+
+  // A line whose code ends with a blank and "_" goes on in the next one.
+  std::size_t last = code_end;
+  while (last > 0 && IsBlank(line[last - 1])) --last;
+  continued_ = last > first && line[last - 1] == '_' && (last - 1 == first || IsBlank(line[last - 2]));
+  if (!continued_) {
+    EndLine(out);
+    return;
+  }
+  // The mark was the last character put out.
+  if (out.size() > line_start) out.pop_back();
+  // A literal goes on in the next line only where the program cut a long
+  // statement inside one, which it does after a comma; any other literal
+  // ends with its line, as in BASIC.
+  std::size_t before_mark = last - 1;
+  while (before_mark > first && IsBlank(line[before_mark - 1])) --before_mark;
+  if (!(before_mark > first && line[before_mark - 1] == ',')) in_literal_ = false;
+}
+
+void CodeStream::EndLine(std::string& out) {
+  continued_ = false;
+  in_literal_ = false;
+  EndStatement(out);
+}
+
+void CodeStream::End(std::string& out) { EndLine(out); }
+
+}  // namespace qor
