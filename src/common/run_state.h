@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/logical.h"
+#include "common/message_kinds.h"
 #include "platform/dos_files.h"
 
 namespace qor {
@@ -71,7 +72,7 @@ struct RunState {
   std::array<std::string, 11> BlockLabelStacks{};
   std::array<std::string, 101> HeldCommentLines{};
   // Dialog state shared by every box.
-  int LastAnswer = 0;
+  MessageAnswer LastAnswer = kAnswerDefaultButton;
   std::string MessageTitle;
   std::string MessageText;
   // The form's indentation text, kept for recorded inline requests.
