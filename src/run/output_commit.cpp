@@ -100,18 +100,18 @@ void OutputCommit::ReplaceSource() {
     // a moment between them in which the old text has only the backup's
     // name.
     if (int error = p.files.Rename(pass.FileSpec, pass.BackupName); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, error, {}, work_kept + crlf + unchanged);
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingSource, error, {}, work_kept + crlf + unchanged);
     }
     if (int error = p.files.Rename(pass.WorkFileName, listing); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
                                work_kept + crlf + "Previous version saved as " + pass.BackupName);
     }
   } else {
     if (link_error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, link_error, {}, work_kept + crlf + unchanged);
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingSource, link_error, {}, work_kept + crlf + unchanged);
     }
     if (int error = p.files.Replace(pass.WorkFileName, listing); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
                                work_kept + crlf + unchanged + crlf + "A copy of it is saved as " + pass.BackupName);
     }
   }
@@ -201,7 +201,7 @@ void OutputCommit::WriteIncludeListing() {
     if (int error = p.files.Delete(pass.CldName); error != 0) p.handlers.ListingDeleteHandler(error);
   }
   if (int error = p.files.Rename(pass.WorkFileName, pass.CldName); error != 0) {
-    p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.CldName,
+    p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.CldName,
                              "Formatted file " + pass.WorkFileName + " saved." + p.texts.CrLf + "The File (" +
                                  pass.FileSpec + ") Remains Unchanged");
   }
