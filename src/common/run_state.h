@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/logical.h"
+#include "common/message_kinds.h"
 #include "platform/dos_files.h"
 
 namespace qor {
@@ -35,23 +36,33 @@ struct FixedTexts {
 // Builds every fixed text from the program's own constants.
 FixedTexts BuildFixedTexts();
 
+// The codes the form leaves in `FormCommand` for the request loop.
+enum FormCommandCode : int {
+  kFormShowAgain = 0,        // form load: the form is shown again
+  kFormCommandDeclined = 1000,  // Format or View answered No
+  kFormQuit = 1001,          // Quit answered Yes: the program ends
+  kFormDirectory = 1002,     // DIR: the request loop runs the DIR command
+  kFormBatchHelp = 1005,     // Batch: the form is shown again
+  kFormRunRequest = 1006,    // Format or View: run the request built on the form
+};
+
 struct RunState {
   std::string RequestLine;       // the request now being analysed
   std::string CommandTail;       // the command tail as typed, upper case
   std::string CurrentCommand;
-  int BatchMode = 0;
+  bool BatchMode = false;
   std::string BatchFileName;
   int LanguageIndex = 0;
   std::string MonitorLetter;
   int ScreenRows = 25;
-  int TitleScreenWanted = kTrue;
+  bool TitleScreenWanted = true;
   std::string StepMarker;
-  int FormCommand = 0;
-  int ViewOnly = kFalse;
-  int HomeDirPresent = kFalse;
-  int HeaderDone = kFalse;
+  FormCommandCode FormCommand = kFormShowAgain;
+  bool ViewOnly = false;
+  bool HomeDirPresent = false;
+  bool HeaderDone = false;
   int HoldingComments = 0;
-  int MainModuleOpen = 1;
+  bool MainModuleOpen = true;
   // "main" until the first procedure header of the run, then "SUB" or
   // "FUNCTION" from the latest one (page headers show it); not set back
   // per file, only at start-up and re-initialisation.
@@ -61,7 +72,7 @@ struct RunState {
   std::array<std::string, 11> BlockLabelStacks{};
   std::array<std::string, 101> HeldCommentLines{};
   // Dialog state shared by every box.
-  int LastAnswer = 0;
+  MessageAnswer LastAnswer = kAnswerDefaultButton;
   std::string MessageTitle;
   std::string MessageText;
   // The form's indentation text, kept for recorded inline requests.
@@ -79,7 +90,7 @@ struct RequestState {
   std::string OverrideIndent;
   std::string InlineCommandLine;
   std::string IndentArgument;
-  int FileNameRejected = kFalse;
+  bool FileNameRejected = false;
 };
 
 // The state of one formatting pass.
@@ -101,11 +112,11 @@ struct PassState {
   int PageNumber = 1;
   std::string PageNumberText = "1";
   std::string PageNumberDash = " 1-";
-  int AbortPass = kFalse;
-  int SkipOwnLine = kFalse;
-  int EmbeddedRequestFound = 0;
+  bool AbortPass = false;
+  bool SkipOwnLine = false;
+  bool EmbeddedRequestFound = false;
   int InlinePosition = 0;
-  int ContinuationDialect = 0;
+  bool ContinuationDialect = false;
   std::string PreviousOutputLine;
   // The statement of the previous cycle (for the continuation check).
   std::string PreviousStatement;

@@ -25,18 +25,18 @@ bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const
 
 SourceReader::Taken SourceReader::NextStatement() {
   for (;;) {
-    pass_.SkipOwnLine = kFalse;
+    pass_.SkipOwnLine = false;
     TakeLine();
     if (read_error_ != 0) return Taken::ReadError;
-    if (pass_.AbortPass != kFalse) return Taken::Binary;
+    if (pass_.AbortPass) return Taken::Binary;
     pass_.StatementCounter += 1;
     seams_.LineTaken(pass_.StatementCounter == kFirstStatement + 1);
     PrepareStatement();
     if (!IsOwnLine(pass_.StatementText)) break;
-    pass_.SkipOwnLine = kTrue;
+    pass_.SkipOwnLine = true;
   }
   if (AfterMark(SkipLeadingBlanks(pass_.StatementText), "-@")) {
-    seams_.PageBreak("new");
+    seams_.PageBreak(PageKind::New);
     pass_.StatementText.clear();
   }
   return Taken::Statement;
@@ -49,7 +49,7 @@ void SourceReader::PrepareStatement() {
   StripLeadingTabs(pass_.StatementText);
   // A page break of an earlier run is made again where it belongs; a form
   // feed in a line of code stays with its code.
-  if (settings_.StripPageBreaks != kFalse && pass_.StatementText.find('\x0C') != std::string::npos &&
+  if (settings_.StripPageBreaks && pass_.StatementText.find('\x0C') != std::string::npos &&
       IsPageBreakOnly(pass_.StatementText, texts_.CommentMark)) {
     pass_.StatementText.clear();
   }
@@ -80,42 +80,42 @@ void SourceReader::TakeLine() {
       at_end_ = true;
       return;
     }
-    if (settings_.IndentStyle == 4) engine_.LeadingSpaces = LeadingBlankCount(line);
+    if (settings_.IndentStyle == StyleAsFound) engine_.LeadingSpaces = LeadingBlankCount(line);
     flags_.LinesRead += 1;
     seams_.LineRead();
     if (AfterMark(AfterIndentation(line), "|")) line.clear();
     if (AfterMark(AfterIndentation(line), "\\")) seams_.ToggleDropMode();
-    if (settings_.RemoveNotesOption != kFalse && AfterMark(AfterIndentation(line), "*NOTE")) line.clear();
+    if (settings_.RemoveNotesOption && AfterMark(AfterIndentation(line), "*NOTE")) line.clear();
     if (pass_.StatementCounter == kFirstStatement && BeginsLikeExecutable(line)) {
       seams_.BinaryFirstLine();
-      pass_.AbortPass = kTrue;
+      pass_.AbortPass = true;
       return;
     }
     StripLeadingTabs(line);
     if (engine_.FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
       engine_.FormMode = false;
       pass_.PageNumber = 0;
-      seams_.PageBreak("new");
+      seams_.PageBreak(PageKind::New);
     }
-    if (settings_.ColonOption == 1) seams_.ConfirmColonComment(line);
+    if (settings_.ColonOption) seams_.ConfirmColonComment(line);
 
     const std::string_view bare = AfterIndentation(line);
     if (line == t.PageBreakLine && pass_.PreviousOutputLine == t.PageBreakLine) {
       line = t.PageBreakMarker;
     } else if (AfterMark(bare, "#")) {
       line = t.CommentMark + "#" + "\x0C";
-      seams_.PageBreak("perm");
+      seams_.PageBreak(PageKind::Perm);
       line = t.PageBreakMarker;
     } else if (bare == t.PageBreakLine) {
-      if (settings_.StripPageBreaks != kFalse) {
+      if (settings_.StripPageBreaks) {
         line.clear();
       } else {
-        seams_.PageBreak("new");
+        seams_.PageBreak(PageKind::New);
         line = t.PageBreakMarker;
       }
     }
     if (AfterIndentation(line) == t.PageBreakLineAlt) {
-      seams_.PageBreak("new");
+      seams_.PageBreak(PageKind::New);
       line = t.PageBreakMarker;
     }
     if (run_.HoldingComments == 1) seams_.CollectGapComment(line);

@@ -16,6 +16,7 @@
 #include "common/run_settings.h"
 #include "common/run_state.h"
 #include "engine/engine_state.h"
+#include "engine/page_kind.h"
 
 namespace qor {
 
@@ -54,8 +55,8 @@ class ReadingSeams {
   virtual void ToggleDropMode() {}
   // The first line begins like an executable; the pass then ends.
   virtual void BinaryFirstLine() {}
-  // `kind` is "new" or "perm".
-  virtual void PageBreak(std::string_view kind) { (void)kind; }
+  // A new page or a permanent break.
+  virtual void PageBreak(PageKind kind) { (void)kind; }
   // The colon-comment prompt (colon option 1) and the comments held
   // between procedures; each may change the line.
   virtual void ConfirmColonComment(std::string& line) { (void)line; }

@@ -64,7 +64,7 @@ void ErrorHandlers::FileAccessHandler(int error_number) {
   p.lifecycle.StopProgram();
 }
 
-void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(kOpening, error_number, {}, {}); }
+void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(FileStep::Opening, error_number, {}, {}); }
 
 void ErrorHandlers::BackupDeleteHandler(int error_number) {
   Program& p = program_;
@@ -91,21 +91,21 @@ void ErrorHandlers::ListingDeleteHandler(int error_number) {
   p.lifecycle.StopProgram();
 }
 
-void ErrorHandlers::RenameHandler(int kind, int error_number, std::string_view target, std::string_view kept) {
-  ReportAndStop(kind, error_number, target, kept);
+void ErrorHandlers::RenameHandler(FileStep step, int error_number, std::string_view target, std::string_view kept) {
+  ReportAndStop(step, error_number, target, kept);
 }
 
-void ErrorHandlers::ReportAndStop(int kind, int error_number, std::string_view target, std::string_view kept) {
+void ErrorHandlers::ReportAndStop(FileStep step, int error_number, std::string_view target, std::string_view kept) {
   Program& p = program_;
   const PassState& pass = p.pass;
   p.state.RequestFailed = true;
-  const std::string& named = kind == kOpening            ? pass.OpenName
-                             : kind == kRenamingSource ? pass.FileSpec
-                                                       : pass.WorkFileName;
+  const std::string& named = step == FileStep::Opening          ? pass.OpenName
+                             : step == FileStep::RenamingSource ? pass.FileSpec
+                                                                : pass.WorkFileName;
   p.state.MessageTitle = "Error " + Str(error_number) + DescribeError(error_number, named);
-  if (kind == kOpening) {
+  if (step == FileStep::Opening) {
     p.dialogs.Message(p.state.MessageTitle + " while opening file - " + pass.OpenName, kMessageOk, "");
-  } else if (kind == kRenamingSource) {
+  } else if (step == FileStep::RenamingSource) {
     p.dialogs.Message(p.state.MessageTitle + " while renaming file - " + pass.FileSpec + " to " +
                           pass.BaseFileSpec + ".BAK",
                       kMessageOk, "Renaming Error");

@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "common/screen_colours.h"
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
 #include "engine/letter_case.h"
@@ -11,6 +12,8 @@
 #include "run/program.h"
 
 namespace qor {
+
+using namespace colour;
 
 void PassDriver::RunPass() {
   Program& p = program_;
@@ -38,7 +41,7 @@ void PassDriver::RunPass() {
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  if (p.state.BatchMode == 1 && p.settings.EchoAllText == kFalse) ShowProcessingNotice();
+  if (p.state.BatchMode && !p.settings.EchoAllText) ShowProcessingNotice();
 
   pass.OpenName = Trim(pass.FileSpec);
   pass.PageNumber = 1;
@@ -65,7 +68,7 @@ void PassDriver::RunPass() {
   pass.PreviousStatement.clear();
 
   p.lifecycle.SelectScreenRows();
-  if (p.state.HeaderDone == kFalse) WriteListingHeader();
+  if (!p.state.HeaderDone) WriteListingHeader();
   p.echo_screen.ShowEchoScreen();
   pass.ContinuationDialect =
       (p.state.LanguageIndex == 4 || p.state.LanguageIndex == 7) ? p.state.LanguageIndex : 0;
@@ -92,10 +95,10 @@ class PassDriver::PassReading : public ReadingSeams {
 
   void LineRead() override {
     Program& p = driver_.program_;
-    if (p.settings.EchoAllText != kFalse || p.settings.EchoRoutinesOnly != kFalse) return;
+    if (p.settings.EchoAllText || p.settings.EchoRoutinesOnly) return;
     if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
     if (static_cast<long long>(p.flags.LinesRead) % 100 == 0 && p.console.ScreenWatched()) {
-      p.console.SetColor(14, 0);
+      p.console.SetColor(kYellow, kBlack);
       p.echo_screen.ShowLinesRead(p.flags.LinesRead);
     }
   }
@@ -104,7 +107,7 @@ class PassDriver::PassReading : public ReadingSeams {
     ShowBinaryFileDetected(driver_.program_.dialogs);
     driver_.program_.files.Close(kSourceChannel);
   }
-  void PageBreak(std::string_view kind) override { driver_.program_.pages.PageBreak(kind); }
+  void PageBreak(PageKind kind) override { driver_.PageBreak(kind); }
   void ConfirmColonComment(std::string& line) override { driver_.ConfirmColonComment(line); }
   void CollectGapComment(std::string& line) override { driver_.CollectGapComment(line); }
   void LineTaken(bool first) override {
@@ -141,7 +144,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   Program& p = program_;
   PassState& pass = p.pass;
   if (p.echo_screen.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
-  pass.AbortPass = kFalse;
+  pass.AbortPass = false;
   switch (reader_->NextStatement()) {
     case SourceReader::Taken::ReadError:
       return CycleResult::SourceExhausted;
@@ -152,9 +155,9 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     case SourceReader::Taken::Statement:
       break;
   }
-  if (p.settings.LowercaseOption != kFalse) {
+  if (p.settings.LowercaseOption) {
     LowerCaseStatement();
-    p.flags.LowercaseApplied = 1;
+    p.flags.LowercaseApplied = true;
   }
   ProcessStatement();
   // Only a dialect without continuations looks back at it.
@@ -172,8 +175,8 @@ void PassDriver::CheckContinuation() {
   p.help.ShowHelpScreen("vbx00000");
   // A view chosen by the user stays the user's; one set here ends with
   // this request.
-  if (p.state.ViewOnly == kFalse) p.request_loop.ViewOnlyForThisRequest();
-  p.state.ViewOnly = kTrue;
+  if (!p.state.ViewOnly) p.request_loop.ViewOnlyForThisRequest();
+  p.state.ViewOnly = true;
   p.echo_screen.ShowEchoScreen();
   // Once for each continued statement, however many own lines follow it.
   pass.PreviousStatement.clear();
@@ -185,19 +188,19 @@ void PassDriver::CheckEmbeddedRequest() {
   RunSettings& settings = p.settings;
   StripLeadingTabs(pass.SourceLine);
   const std::optional<std::string> recorded = EmbeddedRequestOptions(pass.SourceLine, p.texts.ProgramName);
-  pass.EmbeddedRequestFound = recorded ? 1 : 0;
+  pass.EmbeddedRequestFound = recorded.has_value();
   if (recorded && settings.OptionString.empty()) {
     settings.OptionString = "/" + *recorded;
     ApplyOptionLetters(p.settings);
   }
-  if (!settings.OptionString.empty() && pass.EmbeddedRequestFound == 0 &&
+  if (!settings.OptionString.empty() && !pass.EmbeddedRequestFound &&
       Contains(settings.OptionString, "I")) {
     pass.InlinePosition = 1;
   }
-  if (pass.InlinePosition == 0 && pass.EmbeddedRequestFound == 0) return;
+  if (pass.InlinePosition == 0 && !pass.EmbeddedRequestFound) return;
 
   RestartOutput();
-  settings.InlineOption = 1;
+  settings.InlineOption = true;
   if (pass.InlinePosition == 0) {
     std::string& echo = p.request.RequestEcho;
     // The rebuild works on the request without the language suffix the
@@ -241,10 +244,10 @@ void PassDriver::RestartOutput() {
 void PassDriver::ShowProcessingNotice() {
   Program& p = program_;
   RequestFlags& flags = p.flags;
-  if (flags.ProcessingNoticeShown == 0) {
-    p.console.SetColor(14, 0);
+  if (!flags.ProcessingNoticeShown) {
+    p.console.SetColor(kYellow, kBlack);
     p.console.PrintLine(p.texts.TitleText);
-    flags.ProcessingNoticeShown = 1;
+    flags.ProcessingNoticeShown = true;
     p.console.NewLine();
     p.console.Print("Processing " + p.pass.FileSpec);
     if (p.console.CursorColumn() < 65) p.console.Print(Spaces(65 - p.console.CursorColumn()));
@@ -252,22 +255,22 @@ void PassDriver::ShowProcessingNotice() {
   }
   flags.ProcessingNoticeCount += 1;
   if (flags.ProcessingNoticeCount > 20) {
-    flags.ProcessingNoticeShown = 0;
+    flags.ProcessingNoticeShown = false;
     flags.ProcessingNoticeCount = 0;
   }
 }
 
 void PassDriver::ProcessStatement() {
   Program& p = program_;
-  if (p.flags.FirstDisplayPending != kFalse) {
-    p.flags.FirstDisplayPending = kFalse;
-    if (p.settings.EchoAllText == kFalse) {
+  if (p.flags.FirstDisplayPending) {
+    p.flags.FirstDisplayPending = false;
+    if (!p.settings.EchoAllText) {
       p.echo.EchoDelay = 1;
       p.echo_screen.ShowProgressBanner(p.pass.FileSpec);
-      if (p.settings.EchoRoutinesOnly != kFalse) {
-        p.console.SetColor(31, 0);
+      if (p.settings.EchoRoutinesOnly) {
+        p.console.SetColor(kBlinkingWhite, kBlack);
         p.console.Print(Spaces(30) + "Displaying Routines Only");
-        p.console.SetColor(7, 0);
+        p.console.SetColor(kGrey, kBlack);
         p.console.PrintLine("(main module)");
       }
     }
@@ -278,7 +281,7 @@ void PassDriver::ProcessStatement() {
 
 void PassDriver::AbortByUser() {
   Program& p = program_;
-  p.flags.ShowHelpAtEnd = kFalse;
+  p.flags.ShowHelpAtEnd = false;
   p.summary.LeftUnchanged(p.pass.FileSpec, "formatting aborted");
   p.files.Close(kSourceChannel);
   if (p.writer.WritesWorkFile()) {
@@ -294,7 +297,7 @@ void PassDriver::EndOfPass() {
   Program& p = program_;
   PassState& pass = p.pass;
   if (read_error_ != 0) return FailRead(read_error_);
-  PageBreak("last");
+  PageBreak(PageKind::Last);
   p.engine.EndPass();
   p.engine.ReleaseBuffers();
   for (std::string* text : {&pass.SourceLine, &pass.StatementText, &pass.PreviousOutputLine, &pass.PreviousStatement}) {
@@ -396,7 +399,7 @@ bool PassDriver::ScanForBinary(const BinaryScan& scan) {
 
 void PassDriver::WriteListingHeader() { program_.header.WriteListingHeader(); }
 
-void PassDriver::PageBreak(const char* kind) { program_.pages.PageBreak(kind); }
+void PassDriver::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
 
 void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.PreviousOutputLine); }
 

@@ -8,6 +8,7 @@
 
 #include "engine/binary_detection.h"
 #include "engine/source_reader.h"
+#include "engine/page_kind.h"
 #include "platform/dos_files.h"
 
 namespace qor {
@@ -69,7 +70,7 @@ class PassDriver {
   // least its caller needs until that subsystem exists.
   bool ScanForBinary(const BinaryScan& scan);
   void WriteListingHeader();
-  void PageBreak(const char* kind);
+  void PageBreak(PageKind kind);
   void ToggleDropMode();
   void ConfirmColonComment(std::string& line);
   void CollectGapComment(std::string& line);

@@ -27,10 +27,10 @@ struct WriterOnScreen {
 TEST(ListingWriter, DrawsTheListingOnlyWhereSomeoneWatchesIt) {
   struct Row {
     bool watched;
-    int echo_all_text;
+    bool echo_all_text;
     bool drawn;
   };
-  for (const Row& row : {Row{true, kTrue, true}, Row{true, kFalse, false}, Row{false, kTrue, false}}) {
+  for (const Row& row : {Row{true, true, true}, Row{true, false, false}, Row{false, true, false}}) {
     WriterOnScreen on(row.watched);
     on.settings.EchoAllText = row.echo_all_text;
     LineEcho echo;

@@ -7,29 +7,13 @@
 set -euo pipefail
 binary="$1"
 screens="$2"
-work="$(mktemp -d)"
-session="qor-style-$$"
-socket="qor-style-$$-$RANDOM"
-tmux() { command tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tmux kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "----- screen -----"
-  tmux capture-pane -p -t "$session" 2>/dev/null || true
-  exit 1
-}
-wait_for() {
-  for _ in $(seq 1 150); do
-    if tmux capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the screen never showed: $1"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_harness.sh"
+e2e_setup style
+
 # A left click at a 1-based column and row, as the terminal reports it.
 click() {
-  tmux send-keys -t "$session" -l $'\e[<0;'"$1;$2M"
-  tmux send-keys -t "$session" -l $'\e[<0;'"$1;$2m"
+  tm send-keys -t "$session" -l $'\e[<0;'"$1;$2M"
+  tm send-keys -t "$session" -l $'\e[<0;'"$1;$2m"
 }
 # The page on the screen is the shipped screen of the key, row for row.
 expect_screen() {
@@ -38,26 +22,26 @@ expect_screen() {
   [ -f "$file" ] || fail "no shipped screen $file"
   wait_for "$key"
   local shown expected
-  shown="$(tmux capture-pane -p -t "$session" | head -24 | sed 's/ *$//')"
+  shown="$(tm capture-pane -p -t "$session" | head -24 | sed 's/ *$//')"
   expected="$(iconv -f CP437 -t UTF-8 "$file" | tr -d '\r' | sed 's/ *$//')"
   expected="$(printf '%s\n' "$expected" | head -24)"
   [ "$(printf '%s\n' "$shown" | head -n "$(printf '%s\n' "$expected" | wc -l)")" = "$expected" ] ||
     fail "the page shown is not the shipped $key"
-  tmux send-keys -t "$session" Space
+  tm send-keys -t "$session" Space
 }
 # A Yes/No question of the walk, answered Yes.
 answer_yes() {
   wait_for "$1"
-  tmux send-keys -t "$session" y
+  tm send-keys -t "$session" y
 }
 
-tmux new-session -d -s "$session" -x 80 -y 25 \
+tm new-session -d -s "$session" -x 80 -y 25 \
   "cd '$work' && env -u QORBASIC_HELP TERM=xterm-256color '$binary'; sleep 60"
 wait_for "ENTER to Continue"
-tmux send-keys -t "$session" Enter
+tm send-keys -t "$session" Enter
 # A fresh folder has no saved defaults: the form says so first.
 wait_for "No QORBASIC.OPT in this directory."
-tmux send-keys -t "$session" Enter
+tm send-keys -t "$session" Enter
 wait_for "Enter File Specification"
 click 34 5
 expect_screen qor00089

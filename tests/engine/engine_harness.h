@@ -71,7 +71,7 @@ namespace engine_harness_detail {
 class ReadingToEngineSeams : public ReadingSeams {
  public:
   explicit ReadingToEngineSeams(EngineSeams& seams) : seams_(seams) {}
-  void PageBreak(std::string_view kind) override { seams_.PageBreak(kind); }
+  void PageBreak(PageKind kind) override { seams_.PageBreak(kind); }
 
  private:
   EngineSeams& seams_;
@@ -87,11 +87,11 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
       engine_(settings, flags, run, pass, texts, writer_, seams_) {
   writer_.SetLineSink(&sink_);
   settings.IndentColumns = options.columns;
-  settings.IndentStyle = options.style;
-  settings.DocumentOption = Logical(options.document);
-  settings.MinimizeOption = Logical(options.minimize);
-  settings.UndocumentOption = Logical(options.undocument);
-  settings.EchoAllText = kFalse;
+  settings.IndentStyle = static_cast<IndentStyleCode>(options.style);
+  settings.DocumentOption = options.document;
+  settings.MinimizeOption = options.minimize;
+  settings.UndocumentOption = options.undocument;
+  settings.EchoAllText = false;
 }
 
 inline std::vector<std::string> EngineHarness::Format(const std::vector<std::string>& source) {

@@ -6,7 +6,7 @@ namespace qor {
 namespace {
 
 struct LoggingReading : ReadingSeams {
-  void PageBreak(std::string_view kind) override { log.push_back("break " + std::string(kind)); }
+  void PageBreak(PageKind kind) override { log.push_back("break " + std::string(PageKindName(kind))); }
   void ToggleDropMode() override { log.push_back("drop"); }
   void BinaryFirstLine() override { log.push_back("binary"); }
   std::vector<std::string> log;
@@ -21,7 +21,7 @@ struct ReadResult {
 // be handed, and what the filters asked of the rest of the pass.
 ReadResult ReadAll(const std::vector<std::string>& source, bool strip_page_breaks = false) {
   RunSettings settings;
-  settings.StripPageBreaks = strip_page_breaks ? kTrue : kFalse;
+  settings.StripPageBreaks = strip_page_breaks;
   RequestFlags flags;
   PassState pass;
   pass.StatementCounter = -32768;

@@ -109,10 +109,10 @@ TEST_F(Commit, AListingThatIsNotTheSourcesProgramStaysInTheWorkFile) {
 
 TEST_F(Commit, AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption) {
   harness.WriteFile("X.@$@", "  print \"text\"\r\n");
-  program.settings.LowercaseOption = kTrue;
+  program.settings.LowercaseOption = true;
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(Read("X.BAK"), kOld);
-  program.settings.LowercaseOption = kFalse;
+  program.settings.LowercaseOption = false;
   harness.WriteFile("Y.BAS", kOld);
   harness.WriteFile("Y.@$@", "  print \"text\"\r\n");
   Name("Y.BAS");
@@ -280,7 +280,7 @@ TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
 }
 
 TEST_F(Commit, ViewModeThrowsTheWorkFileAway) {
-  program.state.ViewOnly = kTrue;
+  program.state.ViewOnly = true;
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_FALSE(Exists("X.@$@"));
   EXPECT_FALSE(Exists("X.BAK"));
@@ -291,7 +291,7 @@ TEST_F(Commit, ViewModeThrowsTheWorkFileAway) {
 }
 
 TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
-  program.state.ViewOnly = kTrue;
+  program.state.ViewOnly = true;
   // The box is drawn over the echo screen; what was printed before it is
   // on the screen at the time the key is waited for.
   bool seen = false;
@@ -306,8 +306,8 @@ TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
 }
 
 TEST_F(Commit, ViewModeWithTheIncludeListing) {
-  program.state.ViewOnly = kTrue;
-  program.settings.IncludeListingOption = kTrue;
+  program.state.ViewOnly = true;
+  program.settings.IncludeListingOption = true;
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(Read("X.CLD"), kNew);
   EXPECT_FALSE(Exists("X.@$@"));
@@ -320,7 +320,7 @@ TEST_F(Commit, ViewModeWithTheIncludeListing) {
 }
 
 TEST_F(Commit, TheIncludeListingLeavesTheSourceAlone) {
-  program.settings.IncludeListingOption = kTrue;
+  program.settings.IncludeListingOption = true;
   harness.WriteFile("X.CLD", "old listing");
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(Read("X.CLD"), kNew);
@@ -333,7 +333,7 @@ TEST_F(Commit, TheIncludeListingLeavesTheSourceAlone) {
 }
 
 TEST_F(Commit, AReadOnlyIncludeListing) {
-  program.settings.IncludeListingOption = kTrue;
+  program.settings.IncludeListingOption = true;
   harness.WriteFile("X.CLD", "old listing");
   MakeReadOnly("X.CLD");
   EXPECT_EQ(Run(), kExitStopped);
@@ -348,7 +348,7 @@ TEST_F(Commit, AReadOnlyIncludeListing) {
 }
 
 TEST_F(Commit, ASourceNamedLikeItsIncludeListingIsNeverDeleted) {
-  program.settings.IncludeListingOption = kTrue;
+  program.settings.IncludeListingOption = true;
   fs::remove(harness.Directory() / "X.BAS");
   harness.WriteFile("X.CLD", kOld);
   Name("X.CLD");
@@ -362,7 +362,7 @@ TEST_F(Commit, ASourceNamedLikeItsIncludeListingIsNeverDeleted) {
 }
 
 TEST_F(Commit, TheLinesReadAreShownWhenTheHomeDirectoryIsThere) {
-  program.state.HomeDirPresent = kTrue;
+  program.state.HomeDirPresent = true;
   program.flags.LinesRead = 12;
   Run();
   EXPECT_NE(harness.Console().ScreenText().find("Lines Read 12"), std::string::npos);
