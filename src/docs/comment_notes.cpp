@@ -107,7 +107,7 @@ void CommentNotes::QuestionableColonNote(const std::string& statement) {
     context_.console.Print("...Wait...");
     context_.waits.CountdownPrompt(0, 0, kCountdownSeconds);
     context_.console.NewLine();
-  } else {
+  } else if (ScreenWatched(context_)) {
     context_.console.PrintLine(texts.CommentMark + "<>:" + "...Wait...");
   }
 }
@@ -220,7 +220,14 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   writer.WriteDirect(note);
   writer.WriteDirect(moved_comment_ + "~");
   context_.flags.LinesOnPage += 3;
-  if (!ListingEchoed(context_)) return;
+  // Display mode A also puts a removal border into the listing, whether or
+  // not anyone watches the screen.
+  if (!context_.settings.EchoAllText) return;
+  if (!ListingEchoed(context_)) {
+    WriteRemovalBorder(context_);
+    context_.flags.ShowHelpAtEnd = true;
+    return;
+  }
 
   Console& console = context_.console;
   console.SetForeground(kLightRed);

@@ -75,7 +75,9 @@ void NestingAnalysis::CheckProcedureLevel(int indent_level) {
   if (indent_level == 0) return;
   Console& console = context_.console;
   console.PrintLine("Level not zero when expected [" + PrintNumber(indent_level) + "]");
-  if (ListingEchoed(context_)) {
+  // The key is waited for in display mode A even on a screen nobody
+  // watches: a key piped to a headless run is meant for this stop.
+  if (context_.settings.EchoAllText) {
     context_.waits.WaitForKey();
   } else {
     console.Bell();
