@@ -93,6 +93,7 @@ struct DosFiles::Channel {
   // Output: lines wait in `pending` until it is large or the file closes.
   LineEnd line_end = LineEnd::CrLf;
   std::string pending;
+  ByteDigest written;  // of every byte queued since the open or a rewrite
   int write_error = 0;
   bool write_error_reported = false;
 
@@ -132,6 +133,8 @@ struct DosFiles::Channel {
     }
     if (text.size() >= kOutputBufferSize) {
       // A long line goes to the file as it is, not through a copy of it.
+      written.Add(text);
+      written.Add(line_end);
       int error = Flush();
       if (error == 0) error = WriteAll(text);
       if (error != 0) {
@@ -141,6 +144,8 @@ struct DosFiles::Channel {
       pending += line_end;
       return dos_error::kNone;
     }
+    written.Add(text);
+    written.Add(line_end);
     pending += text;
     pending += line_end;
     if (pending.size() < kOutputBufferSize) return dos_error::kNone;
@@ -555,6 +560,7 @@ int DosFiles::Rewrite(int channel) {
   if (output == nullptr) return dos_error::kBadFileNameOrNumber;
   if (output->mode == Mode::Input) return dos_error::kBadFileMode;
   output->pending.clear();
+  output->written = ByteDigest{};
   output->write_error = 0;
   output->write_error_reported = false;
   if (Retried([&] { return operations_.FTruncate(output->fd, 0); }) != 0) return LastError();
@@ -727,6 +733,30 @@ int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
   }
   CloseDescriptor(fd);
   return error;
+}
+
+int DosFiles::DigestFile(std::string_view dos_name, ByteDigest& digest) const {
+  digest = ByteDigest{};
+  fs::path host_path;
+  if (const int error = Resolve(dos_name, host_path)) return error;
+  int fd = -1;
+  if (const int error = OpenHostFile(host_path, Mode::Input, fd)) return error;
+  std::string block(1024 * 1024, '\0');
+  int error = dos_error::kNone;
+  while (true) {
+    const ssize_t count = Retried([&] { return operations_.Read(fd, block.data(), block.size()); });
+    if (count < 0) error = LastError();
+    if (count <= 0) break;
+    digest.Add(std::string_view(block.data(), static_cast<std::size_t>(count)));
+  }
+  CloseDescriptor(fd);
+  return error;
+}
+
+ByteDigest DosFiles::WrittenDigest(int channel) const {
+  const Channel* output = Find(channel);
+  if (output == nullptr || output->mode == Mode::Input) return {};
+  return output->written;
 }
 
 int DosFiles::WriteWholeFile(std::string_view dos_name, std::string_view bytes) {

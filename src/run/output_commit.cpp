@@ -5,6 +5,7 @@
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
 #include "platform/dos_errors.h"
+#include "run/listing_follow.h"
 #include "run/program.h"
 #include "run/program_equality.h"
 
@@ -12,7 +13,12 @@ namespace qor {
 
 using namespace colour;
 
-void OutputCommit::CommitOutput() {
+void OutputCommit::CommitOutput(const ListingFollow* followed) {
+  followed_ = followed;
+  struct Forget {
+    const ListingFollow*& followed;
+    ~Forget() { followed = nullptr; }
+  } forget{followed_};
   Program& p = program_;
   const bool show_lines_read = p.flags.LinesRead > 0 && p.state.HomeDirPresent;
   if (p.state.ViewOnly) {
@@ -164,6 +170,14 @@ bool OutputCommit::ListingHoldsProgram() {
   Program& p = program_;
   const PassState& pass = p.pass;
   const std::string& crlf = p.texts.CrLf;
+  if (followed_ != nullptr && followed_->FoundSameProgram(p.settings.LowercaseOption)) {
+    // The pass found the same program in what it wrote; the work file must
+    // hold exactly that.
+    ByteDigest on_disk;
+    if (p.files.DigestFile(pass.WorkFileName, on_disk) == 0 && on_disk == followed_->Written()) return true;
+  }
+  // Otherwise both files are read again and compared, which also names
+  // where they part.
   const ListingCheck check = CheckListingHoldsProgram(p.files, pass.FileSpec, pass.WorkFileName,
                                                       p.settings.LowercaseOption);
   if (check.Holds()) return true;

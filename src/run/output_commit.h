@@ -17,6 +17,7 @@
 
 namespace qor {
 
+class ListingFollow;
 class Program;
 
 class OutputCommit {
@@ -24,9 +25,11 @@ class OutputCommit {
   explicit OutputCommit(Program& program) : program_(program) {}
 
   // Entered at the end of a pass, after the source and the work file were
-  // closed. Returns to the request loop (the next batch entry or the exit
-  // question) unless a failure ends the program.
-  void CommitOutput();
+  // closed; `followed` holds what the pass found comparing the listing with
+  // its source, when it did (nullptr: the files are compared here). Returns
+  // to the request loop (the next batch entry or the exit question) unless a
+  // failure ends the program.
+  void CommitOutput(const ListingFollow* followed = nullptr);
   // Turns the work file into the include listing `CldName`.
   void WriteIncludeListing();
 
@@ -52,6 +55,7 @@ class OutputCommit {
   bool SameFile(const std::string& a, const std::string& b) const;
 
   Program& program_;
+  const ListingFollow* followed_ = nullptr;  // during CommitOutput
 };
 
 }  // namespace qor

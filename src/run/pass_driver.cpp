@@ -57,6 +57,13 @@ void PassDriver::RunPass() {
   pass.WorkFileName = pass.BaseFileSpec + ".@$@";
   pass.OpenName = Trim(pass.WorkFileName);
   if (p.writer.WritesWorkFile() && !ClaimWorkFile(line_end_)) return;
+  if (p.writer.WritesWorkFile()) {
+    follow_.Start(p.settings.LowercaseOption);
+    p.writer.WatchWorkFile(&follow_);
+  } else {
+    follow_.Stop();
+    p.writer.WatchWorkFile(nullptr);
+  }
   p.writer.RestartListing();
 
   p.engine.StartPass(Trim(pass.FileSpec));
@@ -77,15 +84,25 @@ void PassDriver::RunPass() {
   EndOfPass();
 }
 
-// The source as the reader sees it: channel #1.
+// The source as the reader sees it: channel #1. Every line read goes to the
+// check of the listing as it is.
 class PassDriver::ChannelSource : public LineSource {
  public:
-  explicit ChannelSource(DosFiles& files) : files_(files) {}
-  bool AtEnd() override { return files_.AtEnd(kSourceChannel); }
-  int ReadLine(std::string& line) override { return files_.ReadLine(kSourceChannel, line); }
+  ChannelSource(DosFiles& files, ListingFollow& follow) : files_(files), follow_(follow) {}
+  bool AtEnd() override {
+    const bool at_end = files_.AtEnd(kSourceChannel);
+    if (at_end) follow_.SourceEnded();
+    return at_end;
+  }
+  int ReadLine(std::string& line) override {
+    const int error = files_.ReadLine(kSourceChannel, line);
+    if (error == 0) follow_.SourceLine(line);
+    return error;
+  }
 
  private:
   DosFiles& files_;
+  ListingFollow& follow_;
 };
 
 // What the reading filters start beside the listing in a run.
@@ -125,7 +142,7 @@ class PassDriver::PassReading : public ReadingSeams {
 
 void PassDriver::ReadStatements() {
   Program& p = program_;
-  ChannelSource source(p.files);
+  ChannelSource source(p.files, follow_);
   PassReading seams(*this);
   SourceReader reader(p.settings, p.flags, p.pass, p.texts, p.engine.State(), p.state, source, seams);
   reader_ = &reader;
@@ -310,6 +327,8 @@ void PassDriver::EndOfPass() {
     listing_complete_ = true;
     return;
   }
+  follow_.ListingEnded(p.files.WrittenDigest(kWorkChannel));
+  p.writer.WatchWorkFile(nullptr);
   int close_error = p.files.Close(kWorkChannel);
   int write_error = p.writer.WriteError() != 0 ? p.writer.WriteError() : close_error;
   long long dot = FileNameDot(pass.FileSpecCopy);
@@ -412,6 +431,9 @@ void PassDriver::LowerCaseStatement() {
   LetterCase(p.writer, p.console, p.settings, p.flags, p.texts).LowercaseStatement(p.pass.StatementText);
 }
 
-void PassDriver::CommitOutput() { program_.commit.CommitOutput(); }
+void PassDriver::CommitOutput() {
+  program_.commit.CommitOutput(&follow_);
+  follow_.Stop();
+}
 
 }  // namespace qor

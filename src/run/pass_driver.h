@@ -10,6 +10,7 @@
 #include "engine/source_reader.h"
 #include "engine/page_kind.h"
 #include "platform/dos_files.h"
+#include "run/listing_follow.h"
 
 namespace qor {
 
@@ -78,6 +79,9 @@ class PassDriver {
   void CommitOutput();
 
   Program& program_;
+  // The check of the listing against its source, made while the pass reads
+  // and writes; the commit takes its finding.
+  ListingFollow follow_;
   SourceReader* reader_ = nullptr;  // while the statements are read
   // The read error that ended taking lines, 0 while the source reads well.
   int read_error_ = 0;

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "common/basic_text.h"
+
 namespace qor {
+
+std::string_view ReportedPart(std::string_view line) {
+  const std::size_t blanks = line.size() - SkipLeadingBlanks(line).size();
+  return line.substr(0, blanks + kReportedChars);
+}
 
 void ProgramComparison::Side::Consume(std::size_t count) {
   head += count;
@@ -29,7 +36,8 @@ void ProgramComparison::Side::PushLine(long number, std::string_view text, std::
   if (used_lines == lines.size()) lines.emplace_back();
   Line& line = lines[used_lines++];
   line.number = number;
-  line.text.assign(text);
+  line.text.assign(ReportedPart(text));
+  produced = true;
   line.remaining = count;
 }
 
