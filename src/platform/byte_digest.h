@@ -14,6 +14,7 @@ namespace qor {
 class ByteDigest {
  public:
   void Add(std::string_view bytes) {
+    if (bytes.empty()) return;
     const char* at = bytes.data();
     std::size_t left = bytes.size();
     length_ += left;

@@ -18,7 +18,8 @@ bool ReadsBackAsOneLine(std::string_view line) {
 }  // namespace
 
 void ListingFollow::Start(bool ignore_letter_case) {
-  comparison_.emplace(ignore_letter_case);
+  // A difference is named by the commit, which then reads both files again.
+  comparison_.emplace(ignore_letter_case, false);
   source_ended_ = false;
   listing_ended_ = false;
   written_ = ByteDigest{};

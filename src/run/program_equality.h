@@ -36,8 +36,12 @@ std::string_view ReportedPart(std::string_view line);
 class ProgramComparison {
  public:
   // `ignore_letter_case`: the listing was lowered outside its literals.
-  explicit ProgramComparison(bool ignore_letter_case)
-      : ignore_letter_case_(ignore_letter_case), source_(ignore_letter_case), listing_(ignore_letter_case) {}
+  // Without `name_lines` only whether the texts differ is found: the lines
+  // are neither counted against the code nor kept, and a difference names
+  // none (for a caller that reads the texts again to report one).
+  explicit ProgramComparison(bool ignore_letter_case, bool name_lines = true)
+      : ignore_letter_case_(ignore_letter_case), name_lines_(name_lines), source_(ignore_letter_case),
+        listing_(ignore_letter_case) {}
 
   bool IgnoresLetterCase() const { return ignore_letter_case_; }
   // TRUE once a line of the listing has put out code.
@@ -72,6 +76,8 @@ class ProgramComparison {
     long HeadLine() const { return Front().number; }
     // Drops `count` compared characters, all of the head line.
     void Consume(std::size_t count);
+    // Drops `count` compared characters (lines not named).
+    void ConsumeCode(std::size_t count);
 
     struct Line {
       long number = 0;
@@ -100,8 +106,11 @@ class ProgramComparison {
   void Add(Side& side, std::string_view line);
   void End(Side& side);
   void Compare();
+  // The same without lines: as far as both sides hold code.
+  void CompareCode();
 
   bool ignore_letter_case_;
+  bool name_lines_;
   Side source_;
   Side listing_;
   std::optional<CodeDifference> difference_;
