@@ -322,6 +322,15 @@ int DosFiles::ReadLine(int channel, std::string& line) {
     const char* begin = input->buffer.data() + input->position;
     const char* end = input->buffer.data() + input->filled;
     const char* stop = std::find_if(begin, end, EndsLineOrText);
+    const std::size_t piece = static_cast<std::size_t>(stop - begin);
+    if (line.size() + piece > line.capacity() && line.size() >= kOutputBufferSize) {
+      // A line of many blocks grows by a quarter at a time: doubling would
+      // leave a line of megabytes in up to twice its size.
+      std::string grown;
+      grown.reserve(line.size() + piece + line.size() / 4);
+      grown.assign(line);
+      line.swap(grown);
+    }
     line.append(begin, stop);
     input->position += static_cast<std::size_t>(stop - begin);
     if (stop == end) continue;
