@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Rewrites the expected files of every listing case from what the program
-# makes now. Review the changes (git diff tests/listings) like code.
+# Rewrites the expected files of every listing case (tests/listings) from
+# what the program makes now. Review the changes (git diff tests/listings)
+# like code.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/test"

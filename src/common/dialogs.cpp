@@ -2,7 +2,7 @@
 
 namespace qor {
 
-int Dialogs::Message(std::string_view text, int kind, std::string_view title, int answer_at_end_of_input) {
+int Dialogs::Message(std::string_view text, MessageKind kind, std::string_view title, int answer_at_end_of_input) {
   state_.LastAnswer = presenter_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
   return state_.LastAnswer;
 }

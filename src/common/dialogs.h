@@ -41,7 +41,7 @@ class DialogPresenter {
   // left to answer, the box answers `answer_at_end_of_input`, or its default
   // button for `kAnswerDefaultButton`.
   // (Every override keeps the same default.)
-  virtual int ShowMessageBox(std::string_view text, int kind, std::string_view title,
+  virtual int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
                              int answer_at_end_of_input = kAnswerDefaultButton) = 0;
   // Shows a modal input box; returns the reply, "" for Cancel.
   virtual std::string ShowInputBox(std::string_view prompt, std::string_view title,
@@ -59,7 +59,7 @@ class Dialogs {
  public:
   Dialogs(DialogPresenter& presenter, RunState& state) : presenter_(presenter), state_(state) {}
 
-  int Message(std::string_view text, int kind = kMessageOk, std::string_view title = {},
+  int Message(std::string_view text, MessageKind kind = kMessageOk, std::string_view title = {},
               int answer_at_end_of_input = kAnswerDefaultButton);
   std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
   void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }

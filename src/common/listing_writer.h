@@ -13,6 +13,7 @@
 
 #include "common/line_sink.h"
 #include "common/run_settings.h"
+#include "common/screen_colours.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 
@@ -30,7 +31,7 @@ class DropFilter {
 // (`highlight_words`), a trailing comment green, a block label light cyan.
 struct EchoSpan {
   std::size_t length = 0;
-  int foreground = 7;
+  int foreground = colour::kGrey;
   bool highlight_words = false;
 };
 

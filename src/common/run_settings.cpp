@@ -6,19 +6,19 @@ void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
   // Kept from the request before: ColonOption, IncludeListingOption,
   // PageLength, StatementsPerPage, PageOverflowLimit, IndentColumns and
   // OptionString.
-  settings.DocumentOption = kFalse;
-  settings.UndocumentOption = kFalse;
-  settings.InlineOption = 0;
-  settings.LowercaseOption = kFalse;
-  settings.MinimizeOption = kFalse;
-  settings.EchoAllText = kTrue;
-  settings.EchoRoutinesOnly = kFalse;
-  settings.RemoveNotesOption = kFalse;
-  settings.OpenBraceOption = kFalse;
-  settings.CloseBraceOption = kFalse;
-  settings.StripPageBreaks = kTrue;
-  settings.PaginationOn = 0;
-  settings.IndentStyle = 0;
+  settings.DocumentOption = false;
+  settings.UndocumentOption = false;
+  settings.InlineOption = false;
+  settings.LowercaseOption = false;
+  settings.MinimizeOption = false;
+  settings.EchoAllText = true;
+  settings.EchoRoutinesOnly = false;
+  settings.RemoveNotesOption = false;
+  settings.OpenBraceOption = false;
+  settings.CloseBraceOption = false;
+  settings.StripPageBreaks = true;
+  settings.PaginationOn = false;
+  settings.IndentStyle = StyleTenvik;
   flags = RequestFlags{};
 }
 

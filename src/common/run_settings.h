@@ -7,38 +7,49 @@
 
 namespace qor {
 
+// The indentation styles, by their index in the style list "PSHBF" of the
+// main form.
+enum class IndentStyleCode : int {
+  StyleTenvik = 0,
+  StyleClassic = 1,
+  StyleVarnholt = 2,  // laid out as Tenvik
+  StyleBrief = 3,     // laid out as Tenvik
+  StyleAsFound = 4,
+};
+using enum IndentStyleCode;
+
 struct RunSettings {
-  int DocumentOption = kFalse;         // D
-  int UndocumentOption = kFalse;       // U
-  int InlineOption = 0;                // I, "/I", an embedded request (0/1)
-  int LowercaseOption = kFalse;        // L
-  int MinimizeOption = kFalse;         // M
-  int EchoAllText = kTrue;             // display mode A
-  int EchoRoutinesOnly = kFalse;       // display mode R
-  int RemoveNotesOption = kFalse;      // *
-  int ColonOption = 0;                 // :   (kept; rewritten by every option string)
-  int OpenBraceOption = kFalse;        // {
-  int CloseBraceOption = kFalse;       // }
-  int IncludeListingOption = kFalse;   // $   (kept; set by the form)
-  int StripPageBreaks = kTrue;         // Z
-  int PaginationOn = 0;                // 6 7 8 9 1 2
+  bool DocumentOption = false;         // D
+  bool UndocumentOption = false;       // U
+  bool InlineOption = false;           // I, "/I", an embedded request
+  bool LowercaseOption = false;        // L
+  bool MinimizeOption = false;         // M
+  bool EchoAllText = true;             // display mode A
+  bool EchoRoutinesOnly = false;       // display mode R
+  bool RemoveNotesOption = false;      // *
+  bool ColonOption = false;            // :   (kept; rewritten by every option string)
+  bool OpenBraceOption = false;        // {
+  bool CloseBraceOption = false;       // }
+  bool IncludeListingOption = false;   // $   (kept; set by the form)
+  bool StripPageBreaks = true;         // Z
+  bool PaginationOn = false;           // 6 7 8 9 1 2
   int PageLength = 0;                  // kept
   int StatementsPerPage = 0;           // kept
   int PageOverflowLimit = 0;           // kept
   int IndentColumns = 1;               // kept
-  int IndentStyle = 0;                 // 0 P, 1 S, 2 H, 3 B, 4 F
+  IndentStyleCode IndentStyle = StyleTenvik;
   std::string OptionString;            // kept; upper case, begins with "/"
 };
 
 // Flags of one request that other subsystems own; reset with the settings.
 struct RequestFlags {
-  int ShowHelpAtEnd = kFalse;
-  int LowercaseApplied = 0;
-  int FirstDisplayPending = kTrue;
-  int InIncludeFile = 0;
-  int ProcessingNoticeShown = 0;
+  bool ShowHelpAtEnd = false;
+  bool LowercaseApplied = false;
+  bool FirstDisplayPending = true;
+  bool InIncludeFile = false;
+  bool ProcessingNoticeShown = false;
   int ProcessingNoticeCount = 0;
-  int DropMode = 0;
+  bool DropMode = false;
   double LinesRead = 0;  // shown every 100 lines while the listing is not echoed
   int PageSectionCount = 0;
   int LinesOnPage = 0;

@@ -39,19 +39,19 @@ struct RunState {
   std::string RequestLine;       // the request now being analysed
   std::string CommandTail;       // the command tail as typed, upper case
   std::string CurrentCommand;
-  int BatchMode = 0;
+  bool BatchMode = false;
   std::string BatchFileName;
   int LanguageIndex = 0;
   std::string MonitorLetter;
   int ScreenRows = 25;
-  int TitleScreenWanted = kTrue;
+  bool TitleScreenWanted = true;
   std::string StepMarker;
   int FormCommand = 0;
-  int ViewOnly = kFalse;
-  int HomeDirPresent = kFalse;
-  int HeaderDone = kFalse;
+  bool ViewOnly = false;
+  bool HomeDirPresent = false;
+  bool HeaderDone = false;
   int HoldingComments = 0;
-  int MainModuleOpen = 1;
+  bool MainModuleOpen = true;
   // "main" until the first procedure header of the run, then "SUB" or
   // "FUNCTION" from the latest one (page headers show it); not set back
   // per file, only at start-up and re-initialisation.
@@ -79,7 +79,7 @@ struct RequestState {
   std::string OverrideIndent;
   std::string InlineCommandLine;
   std::string IndentArgument;
-  int FileNameRejected = kFalse;
+  bool FileNameRejected = false;
 };
 
 // The state of one formatting pass.
@@ -101,11 +101,11 @@ struct PassState {
   int PageNumber = 1;
   std::string PageNumberText = "1";
   std::string PageNumberDash = " 1-";
-  int AbortPass = kFalse;
-  int SkipOwnLine = kFalse;
-  int EmbeddedRequestFound = 0;
+  bool AbortPass = false;
+  bool SkipOwnLine = false;
+  bool EmbeddedRequestFound = false;
   int InlinePosition = 0;
-  int ContinuationDialect = 0;
+  bool ContinuationDialect = false;
   std::string PreviousOutputLine;
   // The statement of the previous cycle (for the continuation check).
   std::string PreviousStatement;

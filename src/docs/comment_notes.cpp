@@ -1,10 +1,11 @@
 #include "docs/comment_notes.h"
-#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
+#include "common/screen_colours.h"
 #include "docs/comment_held_lines.h"
 #include "docs/comment_lines.h"
 #include "docs/listing_echo.h"
+#include "engine/block_label_families.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -16,57 +17,9 @@ namespace {
 
 constexpr int kCountdownSeconds = 10;
 
-// The block statements whose trailing comment moves below them, by the
-// family of block labels they carry (an old label of the family is dropped
-// instead, since the statement gets a new one).
-enum class LabelFamily { None, Do, If, Begin, Select };
-
-LabelFamily FamilyOf(int statement_class) {
-  switch (statement_class) {
-    case ClassDo:
-    case ClassLoop:
-    case ClassExitDo:
-      return LabelFamily::Do;
-    case ClassBlockIf:
-    case ClassEndIf:
-    case ClassElse:
-    case ClassElseIf:
-      return LabelFamily::If;
-    case ClassBegin:
-    case ClassEndBegin:
-    case ClassWhile:
-    case ClassWend:
-      return LabelFamily::Begin;
-    case ClassSelect:
-    case ClassEndSelect:
-    case ClassCase:
-    case ClassCaseElse:
-      return LabelFamily::Select;
-    default:
-      return LabelFamily::None;
-  }
-}
-
-// The brackets of a family's block labels: "'(3)", "'{12}", ...
-struct LabelBrackets {
-  char open;
-  char close;
-};
-
-LabelBrackets BracketsOf(LabelFamily family) {
-  switch (family) {
-    case LabelFamily::Do: return {'{', '}'};
-    case LabelFamily::If: return {'(', ')'};
-    case LabelFamily::Begin: return {'<', '>'};
-    case LabelFamily::Select: return {'[', ']'};
-    case LabelFamily::None: break;
-  }
-  return {0, 0};
-}
-
-bool IsOldLabel(const std::string& comment, const std::string& mark, LabelFamily family) {
-  if (family == LabelFamily::None) return false;
-  const LabelBrackets brackets = BracketsOf(family);
+// A comment in the brackets of the family's block labels: an old label.
+bool IsOldLabel(const std::string& comment, const std::string& mark, BlockLabelKind family) {
+  const BlockLabelBrackets brackets = BracketsOf(family);
   return comment.starts_with(mark + brackets.open) && comment.find(brackets.close) != std::string::npos;
 }
 
@@ -159,9 +112,9 @@ void CommentNotes::QuestionableColonNote(const std::string& statement) {
   }
 }
 
-void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, int previous_class,
+void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                                       bool last_written_was_comment_line) {
-  if (context_.state.MainModuleOpen != 1 || previous_class == ClassEnd) return;
+  if (!context_.state.MainModuleOpen || previous_class == ClassEnd) return;
   const std::string code = UpperCase(TrimLeft(last_mainline_code));
   for (const char* declaration : {"COM", "DEC", "DIM"}) {
     if (code.starts_with(declaration)) return;
@@ -175,10 +128,10 @@ void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, int
                     kLightRed);
 }
 
-void CommentNotes::WriteGapComments(int statement_class) {
+void CommentNotes::WriteGapComments(StatementClassCode statement_class) {
   RunState& state = context_.state;
   if (state.HeldCommentLines[1].empty() || state.HoldingComments != 0) return;
-  if (statement_class < 0 || statement_class > 100 || IsProcedureHeader(statement_class)) return;
+  if (statement_class == ClassUnknown || IsProcedureHeader(statement_class)) return;
   const std::string& mark = context_.texts.CommentMark;
   // The two notes are ordinary comments: they stay until the "*" option
   // removes them.
@@ -201,17 +154,21 @@ void CommentNotes::StartGapCollection() {
 CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& statement, const std::string& code,
                                                    const std::string& comment) const {
   const FixedTexts& texts = context_.texts;
-  const bool undocument = context_.settings.UndocumentOption != kFalse;
+  const bool undocument = context_.settings.UndocumentOption;
   const bool holds_exit_do = Contains(UpperCase(code), "EXIT DO");
   // The EXIT DO label is made anew on every pass, whatever the class.
-  if (holds_exit_do && comment.starts_with(texts.CommentMark + "{") && Contains(comment, "}")) {
-    return CommentFate::Drop;
+  if (holds_exit_do && IsOldLabel(comment, texts.CommentMark, LabelKindDo)) return CommentFate::Drop;
+  // The block statements' trailing comments move below them, by the family
+  // of block labels they carry (an old label of the family is dropped
+  // instead, since the statement gets a new one).
+  std::optional<BlockLabelKind> family;
+  if (const std::optional<LabelledClass> labelled = LabelledClassOf(statement.StatementClass)) {
+    family = labelled->kind;
   }
-  LabelFamily family = FamilyOf(statement.StatementClass);
   // Any other statement holding EXIT DO gets the EXIT DO label, and its
   // comment makes room for it as on an EXIT DO of its own.
-  if (family == LabelFamily::None && holds_exit_do && !undocument) family = LabelFamily::Do;
-  if (family == LabelFamily::None) {
+  if (!family && holds_exit_do && !undocument) family = LabelKindDo;
+  if (!family) {
     // The undocument option takes trailing comments off; otherwise (a
     // procedure header or end) the comment is the user's and stays.
     return undocument ? CommentFate::Drop : CommentFate::Stay;
@@ -219,8 +176,8 @@ CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& st
   // A SELECT or CASE written on one line with its statements: the comment
   // belongs to the whole line. Such a statement gets no label, so a comment
   // in label brackets on it is the user's, not an old label.
-  if (family == LabelFamily::Select && Contains(statement.StatementText, ":")) return CommentFate::Stay;
-  if (IsOldLabel(comment, texts.CommentMark, family)) return CommentFate::Drop;
+  if (*family == LabelKindSelect && Contains(statement.StatementText, ":")) return CommentFate::Stay;
+  if (IsOldLabel(comment, texts.CommentMark, *family)) return CommentFate::Drop;
   if (MustStayOnStatement(comment, texts)) return CommentFate::Stay;
   return CommentFate::Move;
 }
@@ -271,7 +228,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   console.PrintLine(note);
   // The statement as it still stands: its code grey, its comment green.
   const std::size_t first_mark = statement_text.find(texts.CommentMark);
-  console.SetColor(kGrey, 0);
+  console.SetColor(kGrey, kBlack);
   console.Print(statement_text.substr(0, first_mark));
   console.SetForeground(kGreen);
   if (first_mark != std::string::npos) console.Print(statement_text.substr(first_mark));
@@ -279,7 +236,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   console.PrintLine(moved_comment_ + "~");
   console.SetForeground(kLightRed);
   WriteRemovalBorder(context_);
-  context_.flags.ShowHelpAtEnd = kTrue;
+  context_.flags.ShowHelpAtEnd = true;
   console.Print(std::string("Wait, or ") + "Press any key...");
   context_.waits.CountdownPrompt(0, 0, kCountdownSeconds);
   console.NewLine();
@@ -288,7 +245,7 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
 void CommentNotes::WriteMovedComment() {
   if (moved_comment_.empty()) return;
   context_.writer.WriteOutputLine(MovedCommentHeading(context_.texts));
-  context_.flags.ShowHelpAtEnd = kTrue;
+  context_.flags.ShowHelpAtEnd = true;
   WriteColouredLine(context_, moved_comment_, kGreen);
   context_.console.SetForeground(kYellow);
   WriteRemovalBorder(context_);

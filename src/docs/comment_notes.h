@@ -37,9 +37,9 @@ class CommentNotes {
   void CollectGapComment(std::string& source_line);
   // Statement engine.
   void QuestionableColonNote(const std::string& statement);
-  void WriteMainlineNotes(const std::string& last_mainline_code, int previous_class,
+  void WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                           bool last_written_was_comment_line);
-  void WriteGapComments(int statement_class);
+  void WriteGapComments(StatementClassCode statement_class);
   void StartGapCollection();
   void TakeTrailingComment(ClassifiedStatement& statement);
   void WriteMovedComment();

@@ -44,9 +44,9 @@ bool IncludeListing::ListIncludedModule(const std::string& metacommand) {
   context_.engine.LastCharacter = line.back();
   context_.engine.BoxWidth = 0;
 
-  context_.flags.InIncludeFile = 1;
+  context_.flags.InIncludeFile = true;
   ListModule(metacommand);
-  context_.flags.InIncludeFile = 0;
+  context_.flags.InIncludeFile = false;
 
   // A break right after the module's last line is still the last break;
   // otherwise the next statement follows the metacommand.

@@ -6,6 +6,6 @@
 
 namespace qor {
 
-inline bool ListingEchoed(const DocsContext& context) { return context.settings.EchoAllText != kFalse; }
+inline bool ListingEchoed(const DocsContext& context) { return context.settings.EchoAllText; }
 
 }  // namespace qor

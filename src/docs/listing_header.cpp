@@ -17,14 +17,14 @@ void ListingHeader::WriteListingHeader() {
   std::string& echo = context_.request.RequestEcho;
   const std::string suffix = LanguageSuffix(context_.state.LanguageIndex);
   if (!Contains(echo, std::string(1, kLanguageMark))) echo += suffix;
-  context_.state.HeaderDone = kTrue;
+  context_.state.HeaderDone = true;
   context_.flags.LinesOnPage = 0;
   if (record_request_) record_request_(echo);
 
   const RunSettings& settings = context_.settings;
   ListingWriter& writer = context_.writer;
-  writer.WriteOutputLine(settings.InlineOption == 1 ? FirstLine() : HeaderBorderLine());
-  if (settings.OpenBraceOption != kFalse) return;
+  writer.WriteOutputLine(settings.InlineOption ? FirstLine() : HeaderBorderLine());
+  if (settings.OpenBraceOption) return;
 
   HeaderFacts facts;
   facts.title_text = context_.texts.TitleText;

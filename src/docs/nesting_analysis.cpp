@@ -15,16 +15,16 @@ constexpr int kConstraintCountdownSeconds = 4;
 constexpr int kNoticeEndColumn = 78;
 }  // namespace
 
-void NestingAnalysis::OpenBlock(int statement_class) {
+void NestingAnalysis::OpenBlock(StatementClassCode statement_class) {
   if (nesting_terminated_) return;
   block_stack_ += BlockEntry(statement_class);
 }
 
-void NestingAnalysis::CheckBlock(int statement_class, const std::string& statement) {
+void NestingAnalysis::CheckBlock(StatementClassCode statement_class, const std::string& statement) {
   Check(statement_class, statement);
 }
 
-void NestingAnalysis::CloseBlock(int statement_class, const std::string& statement) {
+void NestingAnalysis::CloseBlock(StatementClassCode statement_class, const std::string& statement) {
   if (nesting_terminated_) return;
   Check(statement_class, statement);
   // The closer takes its block off even when it was the wrong one, so the
@@ -32,7 +32,7 @@ void NestingAnalysis::CloseBlock(int statement_class, const std::string& stateme
   if (!block_stack_.empty()) block_stack_.resize(block_stack_.size() - kEntryLength);
 }
 
-void NestingAnalysis::Check(int statement_class, const std::string& statement) {
+void NestingAnalysis::Check(StatementClassCode statement_class, const std::string& statement) {
   if (nesting_terminated_) return;
   const std::string top = block_stack_.size() >= kEntryLength ? Right(block_stack_, kEntryLength) : "";
   if (top == RequiredEntry(statement_class)) return;
@@ -82,7 +82,8 @@ void NestingAnalysis::CheckProcedureLevel(int indent_level) {
   }
 }
 
-void NestingAnalysis::ConstraintWarning(const std::string& text) {
+void NestingAnalysis::ConstraintWarning(Constraint constraint) {
+  const std::string text(ConstraintText(constraint));
   const std::string& mark = context_.texts.CommentMark;
   const std::string warning = mark + "<>:Warning: Possible " + text + " constraint error.~";
   const std::size_t slash = text.find('/');

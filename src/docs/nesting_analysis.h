@@ -13,6 +13,8 @@
 
 #include "docs/diagnostic.h"
 #include "docs/docs_context.h"
+#include "engine/constraint.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -22,19 +24,19 @@ class NestingAnalysis {
 
   // An opening block statement (block IF, SELECT CASE, DO, FOR, WHILE,
   // BEGIN): its entry goes on the stack.
-  void OpenBlock(int statement_class);
+  void OpenBlock(StatementClassCode statement_class);
   // ELSE, ELSEIF, CASE, CASE ELSE: compared with the top, which stays.
-  void CheckBlock(int statement_class, const std::string& statement);
+  void CheckBlock(StatementClassCode statement_class, const std::string& statement);
   // END IF, END SELECT, LOOP, NEXT, WEND, a form block's END: compared with
   // the top, which is then taken off whether it matched or not.
-  void CloseBlock(int statement_class, const std::string& statement);
+  void CloseBlock(StatementClassCode statement_class, const std::string& statement);
   // A plain procedure statement: checking starts again (the stack stays).
   void RestartNesting();
   // At a SUB or FUNCTION header: a level other than 0 means a block of the
   // code before it was left open. Shown on the screen only.
   void CheckProcedureLevel(int indent_level);
   // "FOR/NEXT" or "CASE/EXIT DO": two warning lines above the statement.
-  void ConstraintWarning(const std::string& text);
+  void ConstraintWarning(Constraint constraint);
 
   // Also tells `sink` of every report and warning written into the listing.
   void SetDiagnosticSink(DiagnosticSink sink) { diagnostics_ = std::move(sink); }
@@ -44,7 +46,7 @@ class NestingAnalysis {
   bool NestingTerminated() const { return nesting_terminated_; }
 
  private:
-  void Check(int statement_class, const std::string& statement);
+  void Check(StatementClassCode statement_class, const std::string& statement);
   void WriteReport(const std::string& expected, const std::string& statement);
   void SignalMismatch(const std::string& report_line);
 

@@ -30,12 +30,12 @@ std::string FramedText(std::string_view text) {
 
 }  // namespace
 
-std::string BlockEntry(int statement_class) {
-  std::string digits = std::to_string(statement_class);
+std::string BlockEntry(StatementClassCode statement_class) {
+  std::string digits = std::to_string(ClassNumber(statement_class));
   return std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
 }
 
-std::string RequiredEntry(int statement_class) {
+std::string RequiredEntry(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassElse:
     case ClassElseIf:

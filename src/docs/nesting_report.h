@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -15,10 +16,10 @@ inline constexpr char kReportIndentChar = '\xFF';
 inline constexpr std::size_t kReportLineLength = 72;
 
 // The three-digit entry of the block stack for an opening class ("010").
-std::string BlockEntry(int statement_class);
+std::string BlockEntry(StatementClassCode statement_class);
 // The entry a continuing or closing class needs on top of the stack ("" for
 // a class that is not compared).
-std::string RequiredEntry(int statement_class);
+std::string RequiredEntry(StatementClassCode statement_class);
 // What the open block expects, named by the entry on top of the stack ("" for
 // an empty stack or an entry that names no block).
 std::string ExpectedStatementText(std::string_view top_entry);

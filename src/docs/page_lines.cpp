@@ -6,15 +6,6 @@ namespace {
 constexpr char kFormFeed = '\x0C';
 }
 
-std::optional<PageKind> PageKindOf(std::string_view kind) {
-  if (kind == "new") return PageKind::New;
-  if (kind == "perm") return PageKind::Perm;
-  if (kind == "auto") return PageKind::Auto;
-  if (kind == "cont") return PageKind::Cont;
-  if (kind == "last") return PageKind::Last;
-  return std::nullopt;
-}
-
 std::string BreakLine(PageKind kind, bool short_form, const FixedTexts& texts) {
   const std::string& mark = texts.CommentMark;
   if (short_form) {

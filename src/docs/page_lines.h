@@ -8,13 +8,9 @@
 #include <string_view>
 
 #include "common/run_state.h"
+#include "engine/page_kind.h"
 
 namespace qor {
-
-enum class PageKind { New, Perm, Auto, Cont, Last };
-
-// "new", "perm", "auto", "cont" or "last"; nothing for any other word.
-std::optional<PageKind> PageKindOf(std::string_view kind);
 
 // The line holding the form feed. Long form: `PageBreakLine` for a new
 // page, "'#" + banner for a permanent one, `PageBreakMarker` for an

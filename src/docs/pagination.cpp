@@ -15,7 +15,7 @@ namespace {
 
 // The statements a new page is best started before: those that open a
 // block or a declaration, or call a routine.
-bool StartsPageWell(int statement_class) {
+bool StartsPageWell(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassDo:
     case ClassSelect:
@@ -49,29 +49,27 @@ bool Pagination::BreakAllowedHere() const {
   return !previous.ends_with('_') && !Contains(previous, ", _") && !Contains(previous, "\x0C");
 }
 
-void Pagination::PageBreak(std::string_view kind_word) {
-  const std::optional<PageKind> kind = PageKindOf(kind_word);
-  if (!kind) return;
+void Pagination::PageBreak(PageKind kind) {
   // Nothing of this file may be left for the next one.
-  if (*kind == PageKind::Last) WriteCommentsStillHeld(context_, context_.echo_screen);
+  if (kind == PageKind::Last) WriteCommentsStillHeld(context_, context_.echo_screen);
   if (!BreakAllowedHere()) return;
 
   const RunSettings& settings = context_.settings;
   Console& console = context_.console;
-  const bool paginate = settings.PaginationOn == 1;
-  const bool blank_lines = settings.MinimizeOption == kFalse;
+  const bool paginate = settings.PaginationOn;
+  const bool blank_lines = !settings.MinimizeOption;
   if (paginate) {
     console.SetColor(kDarkGrey, kGreen);
     if (blank_lines) context_.writer.WriteOutputLine("");
-    if (*kind == PageKind::Last) {
-      if (settings.CloseBraceOption == kFalse) {
+    if (kind == PageKind::Last) {
+      if (!settings.CloseBraceOption) {
         context_.writer.WriteOutputLine(LastPageLine(context_.texts));
         context_.writer.WriteOutputLine(LastBannerLine(context_.texts));
       }
       console.SetColor(kGrey, kBlack);
       return;
     }
-    WriteBreakLines(*kind);
+    WriteBreakLines(kind);
   }
   console.SetColor(kGrey, kBlack);
   if (paginate && blank_lines) context_.writer.WriteOutputLine("");
@@ -92,7 +90,7 @@ void Pagination::WriteBreakLines(PageKind kind) {
   // The next break sees this one and does not follow it directly.
   pass.PreviousOutputLine = texts.PageBreakLine;
 
-  const bool short_form = context_.settings.CloseBraceOption != kFalse;
+  const bool short_form = context_.settings.CloseBraceOption;
   context_.writer.WriteDirect(BreakLine(kind, short_form, texts));
   if (short_form) return;
   PageHeader header;
@@ -110,20 +108,20 @@ void Pagination::WriteBreakLines(PageKind kind) {
   }
 }
 
-void Pagination::CheckPageFill(int statement_class, bool is_heading_comment) {
+void Pagination::CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) {
   const RequestFlags& flags = context_.flags;
   if (flags.LinesOnPage <= 0) return;
   if (is_heading_comment || StartsPageWell(statement_class)) {
-    PageBreak("auto");
+    PageBreak(PageKind::Auto);
   } else if (flags.LinesOnPage > context_.settings.PageOverflowLimit) {
-    PageBreak("cont");
+    PageBreak(PageKind::Cont);
   }
 }
 
 void Pagination::CheckOverflow() {
   if (context_.flags.LinesOnPage > context_.settings.PageOverflowLimit &&
       !context_.pass.PreviousOutputLine.ends_with('_')) {
-    PageBreak("cont");
+    PageBreak(PageKind::Cont);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "docs/docs_context.h"
 #include "docs/page_lines.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -19,13 +20,12 @@ class Pagination {
  public:
   explicit Pagination(DocsContext& context);
 
-  // `kind` is "new", "perm", "auto", "cont" or "last".
-  void PageBreak(std::string_view kind);
+  void PageBreak(PageKind kind);
   // Before a statement when the page is full enough, and before a label:
   // an automatic page before a heading comment or a statement that opens a
   // block or a declaration, a continued page for any other statement once
   // the page overflows.
-  void CheckPageFill(int statement_class, bool is_heading_comment);
+  void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment);
   // After a statement line has been written, and before a heading box.
   void CheckOverflow();
 

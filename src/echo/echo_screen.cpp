@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "common/basic_text.h"
+#include "common/screen_colours.h"
 
 namespace qor {
+
+using namespace colour;
 
 namespace {
 constexpr unsigned char kDoubleLine = 205;
@@ -21,14 +24,14 @@ std::string PadRight(std::string text) {
 void EchoScreen::ShowEchoScreen() {
   const int rows = state_.ScreenRows;
   console_.ResetTextWindow();
-  console_.SetColor(7, 0);
+  console_.SetColor(kGrey, kBlack);
   console_.ClearScreen();
-  const std::uint8_t bar = MakeAttribute(15, 1);
+  const std::uint8_t bar = MakeAttribute(kBrightWhite, kBlue);
   console_.PutText(1, 1, PadRight(Spaces(7) + texts_.ProgramName + " - " + texts_.ScreenTitleText), bar);
   console_.FillRow(2, kDoubleLine, bar);
   console_.PutText(rows - 3, 1,
                    PadRight("  Press Spacebar to Stop or Start, + or - to Vary Speed, or Esc to Abort."),
-                   MakeAttribute(15, 4));
+                   MakeAttribute(kBrightWhite, kRed));
   console_.FillRow(rows - 2, kDoubleLine, bar);
   const std::string& echo = request_.RequestEcho;
   if (echo.size() < 72) {
@@ -36,7 +39,7 @@ void EchoScreen::ShowEchoScreen() {
     console_.PutText(rows - 2, static_cast<int>(column), "\xB5 " + echo + " \xC6", bar);
   }
   console_.PutText(rows - 1, 1, PadRight(Spaces(20) + texts_.ScreenFooterText), bar);
-  console_.SetColor(7, 0);
+  console_.SetColor(kGrey, kBlack);
   console_.SetTextWindow(3, rows - 4);
   console_.Locate(3, 1);
   console_.Present();
@@ -118,9 +121,9 @@ EchoScreen::PollResult EchoScreen::PollKeyboard() {
   } else if (key->IsChar('-')) {
     Slower();
   } else if (key->IsChar(' ')) {
-    console_.SetColor(12, 0);
+    console_.SetColor(kLightRed, kBlack);
     console_.Print(Spaces(45) + "Stopped, Press Spacebar to Continue");
-    console_.SetColor(7, 0);
+    console_.SetColor(kGrey, kBlack);
     console_.NewLine();
     waits_.WaitForKey();
   } else if (key->kind == KeyKind::Escape) {
@@ -140,7 +143,7 @@ bool EchoScreen::AskAbort() {
 void EchoScreen::ShowProgressBanner(std::string_view file_spec) {
   if (flags_.ProgressBannerShown) return;
   flags_.ProgressBannerShown = true;
-  console_.SetColor(14, 0);
+  console_.SetColor(kYellow, kBlack);
   console_.PrintLine(texts_.TitleText);
   console_.NewLine();
   console_.Print("Processing " + std::string(file_spec));

@@ -10,25 +10,20 @@
 #include <string_view>
 
 #include "common/run_state.h"
+#include "engine/block_label_families.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
-enum BlockLabelKind : int {
-  LabelKindDo = 1,       // "{" "}"
-  LabelKindWhile = 3,    // "<" ">": WHILE and form BEGIN blocks
-  LabelKindIf = 5,       // "(" ")"
-  LabelKindSelect = 7,   // "[" "]"
-};
-
 // A blank, the comment mark and the number in the kind's brackets: " '(3)".
-std::string BlockLabelText(int kind, std::string_view number);
+std::string BlockLabelText(BlockLabelKind kind, std::string_view number);
 
 class BlockLabels {
  public:
   explicit BlockLabels(RunState& state) : counters_(state.BlockCounters), stacks_(state.BlockLabelStacks) {}
 
   struct Statement {
-    int statement_class = 0;
+    StatementClassCode statement_class = ClassNeutral;
     bool holds_colon = false;  // the statement text holds a ":"
     // The text that will carry the label holds EXIT DO in its code (the
     // trailing comment aside), and the statement is not a label line.
@@ -45,9 +40,9 @@ class BlockLabels {
   void EmptyStacks();
 
  private:
-  std::string Open(int kind);
-  std::string Close(int kind);
-  std::string Top(int kind) const;
+  std::string Open(BlockLabelKind kind);
+  std::string Close(BlockLabelKind kind);
+  std::string Top(BlockLabelKind kind) const;
 
   std::array<int, 11>& counters_;
   std::array<std::string, 11>& stacks_;

@@ -18,7 +18,7 @@ struct ClassifiedStatement {
   std::string CodePart;     // trimmed of blanks and tabs
   std::string CommentPart;  // begins with "'" or "REM ", trimmed
   std::string FirstWord;    // upper case, up to the first blank or ":"
-  int StatementClass = ClassNeutral;
+  StatementClassCode StatementClass = ClassNeutral;
   int IndentEffect = 0;  // +1 opens a block, -1 closes one
   bool AlignWithOpener = false;
   bool IsCommentLine = false;

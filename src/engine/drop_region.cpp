@@ -10,7 +10,7 @@ std::string DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_co
 }
 
 void DropRegion::Toggle(std::string_view last_written_line) {
-  flags_.DropMode = 1 - (flags_.DropMode != 0 ? 1 : 0);
+  flags_.DropMode = !flags_.DropMode;
   drop_columns_ = DropMode() ? LeadingBlankCount(last_written_line) : 0;
 }
 

@@ -35,7 +35,7 @@ class DropRegion : public DropFilter {
   // Turns drop mode over; on, it measures the line written last.
   void Toggle(std::string_view last_written_line);
 
-  bool DropMode() const { return flags_.DropMode != 0; }
+  bool DropMode() const { return flags_.DropMode; }
   // The blanks of the line written last when the region began; 0 while drop
   // mode is off.
   int DropColumns() const { return DropMode() ? drop_columns_ : 0; }

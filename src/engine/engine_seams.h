@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/classified_statement.h"
+#include "engine/constraint.h"
+#include "engine/page_kind.h"
 
 namespace qor {
 
@@ -21,11 +23,11 @@ class EngineSeams {
   virtual void QuestionableColonNote(const std::string& statement) = 0;
   // At a SUB or FUNCTION header, right after its classification. The
   // arguments are what the notes at the end of the main module look at.
-  virtual void WriteMainlineNotes(const std::string& last_mainline_code, int previous_class,
+  virtual void WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                                   bool last_written_was_comment_line) = 0;
   // After the classification of every statement: comments held between the
   // procedures are written at the statement after the next header.
-  virtual void WriteGapComments(int statement_class) = 0;
+  virtual void WriteGapComments(StatementClassCode statement_class) = 0;
   // An END SUB or END FUNCTION has been written: the pass is between
   // procedures again (`HoldingComments` is already 1); the count of held
   // comment lines starts again unless lines are still held.
@@ -38,22 +40,21 @@ class EngineSeams {
 
   // --- nesting analysis --------------------------------------------------
   // `statement` is the code part, upper case, without leading blanks.
-  virtual void OpenBlock(int statement_class) = 0;
-  virtual void CheckBlock(int statement_class, const std::string& statement) = 0;
-  virtual void CloseBlock(int statement_class, const std::string& statement) = 0;
+  virtual void OpenBlock(StatementClassCode statement_class) = 0;
+  virtual void CheckBlock(StatementClassCode statement_class, const std::string& statement) = 0;
+  virtual void CloseBlock(StatementClassCode statement_class, const std::string& statement) = 0;
   // A plain SUB, PROCEDURE or FUNCTION: the analysis starts again.
   virtual void RestartNesting() = 0;
   // At a SUB or FUNCTION header: the report when the level is not 0. (The
   // engine itself then sets `LabelExtra` and trims the header.)
   virtual void CheckProcedureLevel(int indent_level) = 0;
-  // "FOR/NEXT" or "CASE/EXIT DO": two warning lines before the statement.
-  virtual void ConstraintWarning(const std::string& text) = 0;
+  // Two warning lines before the statement.
+  virtual void ConstraintWarning(Constraint constraint) = 0;
 
   // --- pagination ----------------------------------------------------------
-  // `kind` is "new", "perm", "auto", "cont" or "last".
-  virtual void PageBreak(std::string_view kind) = 0;
+  virtual void PageBreak(PageKind kind) = 0;
   // Before a statement when the page is full enough, and before a label.
-  virtual void CheckPageFill(int statement_class, bool is_heading_comment) = 0;
+  virtual void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) = 0;
   // After a statement line has been written, and before a heading box.
   virtual void CheckOverflow() = 0;
 
@@ -65,7 +66,7 @@ class EngineSeams {
   // procedure header that holds no comment mark. TRUE when it split.
   virtual bool SplitLongStatement(ClassifiedStatement& statement) = 0;
   // Takes the procedure's name from its header.
-  virtual void ExtractProcedureName(const std::string& header, int statement_class,
+  virtual void ExtractProcedureName(const std::string& header, StatementClassCode statement_class,
                                     std::string& procedure_name) = 0;
 
   // --- form text -----------------------------------------------------------
@@ -73,7 +74,7 @@ class EngineSeams {
   virtual void LookupControlSize(const std::string& statement) = 0;
   // Under /D, for BEGIN and WHILE: the blank line before a BEGIN and the new
   // page for a control block that would not fit.
-  virtual void FitControlBlockOnPage(int statement_class) = 0;
+  virtual void FitControlBlockOnPage(StatementClassCode statement_class) = 0;
 
   // --- include listing -----------------------------------------------------
   // A "'$INCLUDE:" metacommand with the include-listing option: writes the
@@ -93,24 +94,24 @@ class EngineSeams {
 class NoEngineSeams : public EngineSeams {
  public:
   void QuestionableColonNote(const std::string&) override {}
-  void WriteMainlineNotes(const std::string&, int, bool) override {}
-  void WriteGapComments(int) override {}
+  void WriteMainlineNotes(const std::string&, StatementClassCode, bool) override {}
+  void WriteGapComments(StatementClassCode) override {}
   void StartGapCollection() override {}
   void TakeTrailingComment(ClassifiedStatement&) override {}
   void WriteMovedComment() override {}
-  void OpenBlock(int) override {}
-  void CheckBlock(int, const std::string&) override {}
-  void CloseBlock(int, const std::string&) override {}
+  void OpenBlock(StatementClassCode) override {}
+  void CheckBlock(StatementClassCode, const std::string&) override {}
+  void CloseBlock(StatementClassCode, const std::string&) override {}
   void RestartNesting() override {}
   void CheckProcedureLevel(int) override {}
-  void ConstraintWarning(const std::string&) override {}
-  void PageBreak(std::string_view) override {}
-  void CheckPageFill(int, bool) override {}
+  void ConstraintWarning(Constraint) override {}
+  void PageBreak(PageKind) override {}
+  void CheckPageFill(StatementClassCode, bool) override {}
   void CheckOverflow() override {}
   bool SplitLongStatement(ClassifiedStatement&) override { return false; }
-  void ExtractProcedureName(const std::string&, int, std::string&) override {}
+  void ExtractProcedureName(const std::string&, StatementClassCode, std::string&) override {}
   void LookupControlSize(const std::string&) override {}
-  void FitControlBlockOnPage(int) override {}
+  void FitControlBlockOnPage(StatementClassCode) override {}
   bool ListIncludedModule(const std::string&) override { return false; }
   void EchoPause() override {}
   void EchoRoutineHeader(const std::string&) override {}

@@ -4,6 +4,7 @@
 // for the whole run (the block label counters and stacks, the continuation
 // prefix, `MainModuleOpen`, `HoldingComments`) is in `RunState`.
 #include <string>
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -21,7 +22,7 @@ struct EngineState {
   // Form-description BEGIN blocks are being read.
   bool FormMode = false;
   // The class of the last statement whose line was written (0 before any).
-  int PreviousClass = 0;
+  StatementClassCode PreviousClass = ClassNeutral;
   // The last statement written was a comment line.
   bool LastWrittenWasCommentLine = false;
   // Blanks in front of the physical line just read (As Found style).

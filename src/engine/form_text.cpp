@@ -63,15 +63,15 @@ void FormText::LookupControlSize(const std::string& statement) {
   }
   // A control that comes right after a page break asks for its page; the
   // pagination keeps the page that has just begun.
-  if (PreviousLineIsPageBreak()) services_.seams.PageBreak("new");
+  if (PreviousLineIsPageBreak()) services_.seams.PageBreak(PageKind::New);
 }
 
-void FormText::FitControlBlockOnPage(int statement_class) {
-  if (settings_.DocumentOption == kFalse) return;
-  if (statement_class == ClassBegin && settings_.MinimizeOption == kFalse) writer_.WriteOutputLine("");
+void FormText::FitControlBlockOnPage(StatementClassCode statement_class) {
+  if (!settings_.DocumentOption) return;
+  if (statement_class == ClassBegin && !settings_.MinimizeOption) writer_.WriteOutputLine("");
   if (statement_class != ClassBegin && statement_class != ClassWhile) return;
   if (settings_.StatementsPerPage < state_.ControlLineCount + flags_.LinesOnPage && !PreviousLineIsPageBreak()) {
-    services_.seams.PageBreak("new");
+    services_.seams.PageBreak(PageKind::New);
     writer_.WriteOutputLine("");
   }
 }

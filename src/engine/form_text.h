@@ -50,7 +50,7 @@ class FormText {
   void LookupControlSize(const std::string& statement);
   // The blank line before a BEGIN, and a new page for a BEGIN or WHILE
   // whose block would cross the end of the page.
-  void FitControlBlockOnPage(int statement_class);
+  void FitControlBlockOnPage(StatementClassCode statement_class);
 
  private:
   void ReportUnprocessedControl(const std::string& type_cell);

@@ -1,6 +1,7 @@
 #include "engine/indentation.h"
 
 #include "common/basic_text.h"
+#include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
 namespace qor {
@@ -16,20 +17,19 @@ void AppendOnCommentGrid(std::string& text, std::string_view comment) {
   text += comment;
 }
 
-std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate) {
+void Indentation::SplitStatementParts(ClassifiedStatement& statement) {
   std::string& text = statement.StatementText;
   SplitParts parts = SplitStatement(text);
   statement.CodePart = text;
   statement.CommentPart = std::move(parts.comment);
   statement.FirstWord = std::move(parts.first_word);
   if (state_.IndentLevel < 0) state_.IndentLevel = 0;
+}
 
+void Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate) {
+  std::string& text = statement.StatementText;
   const int columns = settings_.IndentColumns;
-  std::string classified_code;
-  // A code part that begins with a colon has no first word; it is still
-  // code and is classified (as `ClassOther`) rather than dropped.
   if (!statement.CodePart.empty()) {
-    classified_code = classifier_.ClassifyStatement(statement);
     if (label_line_candidate && !statement.HasTrailingComment() && !statement.LosesTerminalColon &&
         !IsKeywordClass(statement.StatementClass)) {
       state_.LabelExtra = 1;
@@ -43,7 +43,6 @@ std::string Indentation::ApplyIndentation(ClassifiedStatement& statement, bool l
     text = IndentPad(state_.IndentLevel, columns);
   }
   AppendOnCommentGrid(text, statement.CommentPart);
-  return classified_code;
 }
 
 }  // namespace qor

@@ -10,7 +10,6 @@
 #include "common/run_settings.h"
 #include "engine/classified_statement.h"
 #include "engine/engine_state.h"
-#include "engine/statement_classifier.h"
 
 namespace qor {
 
@@ -24,21 +23,22 @@ void AppendOnCommentGrid(std::string& text, std::string_view comment);
 
 class Indentation {
  public:
-  Indentation(EngineState& state, const RunSettings& settings, StatementClassifier& classifier)
-      : state_(state), settings_(settings), classifier_(classifier) {}
+  Indentation(EngineState& state, const RunSettings& settings) : state_(state), settings_(settings) {}
+
+  // Splits the statement text into its code part, trailing comment and
+  // first word. A level below 0 left by a closer is read as 0 from here on.
+  void SplitStatementParts(ClassifiedStatement& statement);
 
   // Replaces the statement text by the indented code and the aligned
-  // comment and updates the level. `label_line_candidate`: the colon rules
-  // took the statement for a label line; it sets the extra unit only when
-  // its class lets it keep its colon and the colon is not a trailing
-  // comment's. Returns the code as classified (upper
-  // case), "" for a statement without code.
-  std::string ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
+  // comment and updates the level; the statement has been classified when
+  // it has code. `label_line_candidate`: the colon rules took the statement
+  // for a label line; it sets the extra unit only when its class lets it
+  // keep its colon and the colon is not a trailing comment's.
+  void ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
 
  private:
   EngineState& state_;
   const RunSettings& settings_;
-  StatementClassifier& classifier_;
 };
 
 }  // namespace qor

@@ -10,6 +10,7 @@
 #include "common/listing_writer.h"
 #include "common/run_settings.h"
 #include "common/run_state.h"
+#include "common/screen_colours.h"
 #include "platform/console.h"
 
 namespace qor {
@@ -50,10 +51,10 @@ class LetterCase {
 // right after a bright word is bright too, everything else is grey (7); a
 // string literal, its quotes included, keeps the colour in force before it
 // (`colour_before` for a text that begins with one).
-std::vector<int> EchoCodeHighlighted(std::string_view code, int colour_before = 7);
+std::vector<int> EchoCodeHighlighted(std::string_view code, int colour_before = colour::kGrey);
 
 // The same colours as runs of an echoed line (the code part of a statement
 // line, its indentation included).
-std::vector<EchoSpan> HighlightedCodeSpans(std::string_view code, int colour_before = 7);
+std::vector<EchoSpan> HighlightedCodeSpans(std::string_view code, int colour_before = colour::kGrey);
 
 }  // namespace qor

@@ -24,7 +24,7 @@ OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const
   return layout;
 }
 
-bool TakesBlankLineBefore(int statement_class) {
+bool TakesBlankLineBefore(StatementClassCode statement_class) {
   return statement_class == ClassSelect || statement_class == ClassEndSelect || statement_class == ClassCase ||
          statement_class == ClassCaseElse;
 }

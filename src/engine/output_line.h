@@ -14,24 +14,15 @@ namespace qor {
 // In front of a line that continues the one before (after " _").
 inline constexpr std::string_view kContinuationPrefix = "  ";
 
-// The indentation styles, by their index in the style list "PSHBF".
-enum IndentStyleCode : int {
-  StyleTenvik = 0,
-  StyleClassic = 1,
-  StyleVarnholt = 2,  // laid out as Tenvik
-  StyleBrief = 3,     // laid out as Tenvik
-  StyleAsFound = 4,
-};
-
 struct OutputLineLayout {
-  int statement_class = 0;
+  StatementClassCode statement_class = ClassNeutral;
   bool align_with_opener = false;
   bool has_line_number = false;
   // The CASE and Classic steps apply to the statement's own line, not to
   // the last piece of a split statement.
   bool class_steps = true;
   int indent_columns = 1;
-  int indent_style = StyleTenvik;
+  IndentStyleCode indent_style = StyleTenvik;
   int leading_spaces = 0;  // of the source line (As Found)
 };
 
@@ -40,7 +31,7 @@ struct OutputLineLayout {
 OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const RunSettings& settings);
 
 // SELECT, END SELECT and CASE lines are set off by a blank line before them.
-bool TakesBlankLineBefore(int statement_class);
+bool TakesBlankLineBefore(StatementClassCode statement_class);
 
 struct OutputLine {
   std::string line;

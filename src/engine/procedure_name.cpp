@@ -6,7 +6,7 @@
 
 namespace qor {
 
-std::optional<ProcedureNameFound> FindProcedureName(std::string_view header, int statement_class) {
+std::optional<ProcedureNameFound> FindProcedureName(std::string_view header, StatementClassCode statement_class) {
   if (!IsProcedureHeader(statement_class)) return std::nullopt;
   const long long paren = InStr(header, "(");
   const long long static_word = StartsWith(header, "STATIC") != kFalse ? 0 : InStr(UpperCase(header), "STATIC");

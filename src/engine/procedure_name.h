@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/statement_class.h"
+
 namespace qor {
 
 struct ProcedureNameFound {
@@ -21,6 +23,6 @@ struct ProcedureNameFound {
 // the keyword, else at the end: "SUB Print2 (a)", "SUB Print2 STATIC" and
 // "STATIC SUB Print2" all name Print2, "SUB Print2(a)" names Print.
 // Nothing is found for a class other than SUB (15) or FUNCTION (16).
-std::optional<ProcedureNameFound> FindProcedureName(std::string_view header, int statement_class);
+std::optional<ProcedureNameFound> FindProcedureName(std::string_view header, StatementClassCode statement_class);
 
 }  // namespace qor

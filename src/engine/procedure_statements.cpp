@@ -29,13 +29,13 @@ std::string IndentedPiece(std::string piece, const std::string& indent) {
 }  // namespace
 
 bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
-  if (pass_.ContinuationDialect != 0) return false;
-  const int statement_class = statement.StatementClass;
+  if (pass_.ContinuationDialect) return false;
+  const StatementClassCode statement_class = statement.StatementClass;
   std::string& text = statement.StatementText;
   if (!IsProcedureHeader(statement_class)) {
-    if (settings_.DocumentOption == kFalse || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
+    if (!settings_.DocumentOption || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
     // A CASE this long seldom splits well: the help at the end says so.
-    if (statement_class == ClassCase) flags_.ShowHelpAtEnd = kTrue;
+    if (statement_class == ClassCase) flags_.ShowHelpAtEnd = true;
   }
   state_.ContinuationPrefix.clear();
 
@@ -61,8 +61,8 @@ void ProcedureStatements::WriteFirstPiece(const ClassifiedStatement& statement, 
   // before SELECT and CASE lines, the CASE column and the Classic column
   // apply to it; the found indentation of the As Found style does not, as
   // the pieces after it would not line up with it.
-  const int statement_class = statement.StatementClass;
-  if (settings_.MinimizeOption == kFalse && TakesBlankLineBefore(statement_class)) writer_.WriteOutputLine("");
+  const StatementClassCode statement_class = statement.StatementClass;
+  if (!settings_.MinimizeOption && TakesBlankLineBefore(statement_class)) writer_.WriteOutputLine("");
   const OutputLineLayout layout = StatementLineLayout(statement, settings_);
   const std::string_view prefix = engine_.LastCharacter == '_' ? kContinuationPrefix : std::string_view();
   WritePiece(AssembleOutputLine(piece, prefix, layout).line);
@@ -78,7 +78,7 @@ void ProcedureStatements::WritePiece(const std::string& line) {
   engine_.LastCharacter = '_';
 }
 
-std::string ProcedureStatements::ContinuationIndent(int statement_class) const {
+std::string ProcedureStatements::ContinuationIndent(StatementClassCode statement_class) const {
   // The values the statement after this one will be indented with: the body
   // of a procedure after its header, one SELECT deeper after a SELECT, and
   // after a closer below level 0 the level 0 without the main-module unit.
@@ -92,7 +92,7 @@ std::string ProcedureStatements::ContinuationIndent(int statement_class) const {
   return IndentPad(level + select_depth + label_extra, settings_.IndentColumns);
 }
 
-void ProcedureStatements::ExtractProcedureName(const std::string& header, int statement_class,
+void ProcedureStatements::ExtractProcedureName(const std::string& header, StatementClassCode statement_class,
                                                std::string& procedure_name) {
   // The name is read from the header's code; a comment the header keeps is
   // no part of it.

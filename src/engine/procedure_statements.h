@@ -39,7 +39,7 @@ class ProcedureStatements {
   // TRUE when pieces were written. Never splits a Visual Basic for Windows
   // source, which allows no continuation marks.
   bool SplitLongStatement(ClassifiedStatement& statement);
-  void ExtractProcedureName(const std::string& header, int statement_class, std::string& procedure_name);
+  void ExtractProcedureName(const std::string& header, StatementClassCode statement_class, std::string& procedure_name);
 
   // "main" until the first procedure header of the run, then "SUB" or
   // "FUNCTION" after the latest header that was not continued.
@@ -51,7 +51,7 @@ class ProcedureStatements {
   void WritePiece(const std::string& line);
   // The blanks in front of a piece after the first: the indentation the next
   // statement will get.
-  std::string ContinuationIndent(int statement_class) const;
+  std::string ContinuationIndent(StatementClassCode statement_class) const;
 
   const FixedTexts& texts_;
   const RunSettings& settings_;

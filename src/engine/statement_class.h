@@ -4,7 +4,7 @@
 // three-digit texts ("007", "010", ...), so they must never be renumbered.
 namespace qor {
 
-enum StatementClassCode : int {
+enum class StatementClassCode : int {
   ClassUnknown = -1,  // a keyword of the table, but no class applies
   ClassNeutral = 0,   // no code, or a one-line DEF FN
   ClassDefSeg = 1,
@@ -53,17 +53,23 @@ enum StatementClassCode : int {
   ClassEndType = 44,
   ClassOther = 100,  // any other first word: assignments, labels, continuation lines
 };
+using enum StatementClassCode;
 
-constexpr bool IsProcedureHeader(int statement_class) {
+// The number of a class, as the nesting report shows it.
+constexpr int ClassNumber(StatementClassCode statement_class) { return static_cast<int>(statement_class); }
+
+constexpr bool IsProcedureHeader(StatementClassCode statement_class) {
   return statement_class == ClassSub || statement_class == ClassFunction;
 }
 
-constexpr bool IsProcedureEnd(int statement_class) {
+constexpr bool IsProcedureEnd(StatementClassCode statement_class) {
   return statement_class == ClassEndSub || statement_class == ClassEndFunction;
 }
 
 // The classes of real statements (not labels, not one-line DEF FN): only
 // these lose a terminal colon.
-constexpr bool IsKeywordClass(int statement_class) { return statement_class >= 1 && statement_class <= 99; }
+constexpr bool IsKeywordClass(StatementClassCode statement_class) {
+  return ClassNumber(statement_class) >= 1 && ClassNumber(statement_class) <= 99;
+}
 
 }  // namespace qor

@@ -11,7 +11,7 @@ namespace {
 // The text from the fifth character on ("END SUB" gives "SUB").
 std::string_view FromFifth(std::string_view text) { return text.size() > 4 ? text.substr(4) : std::string_view(); }
 
-Classification Keyword(int statement_class, int effect = 0) {
+Classification Keyword(StatementClassCode statement_class, int effect = 0) {
   Classification c;
   c.statement_class = statement_class;
   c.effect = effect;
@@ -96,7 +96,7 @@ Classification ClassifyByKeyword(std::string_view s, std::string_view w, bool fo
   return Keyword(ClassOther);
 }
 
-bool AlignsWithOpener(int statement_class) {
+bool AlignsWithOpener(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassElse:
     case ClassElseIf:
@@ -120,7 +120,7 @@ Classification ClassifyCode(std::string_view upper_code, std::string_view first_
   return c;
 }
 
-bool OpensNestedBlock(int statement_class) {
+bool OpensNestedBlock(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassFor:
     case ClassDo:
@@ -134,12 +134,12 @@ bool OpensNestedBlock(int statement_class) {
   }
 }
 
-bool ContinuesNestedBlock(int statement_class) {
+bool ContinuesNestedBlock(StatementClassCode statement_class) {
   return statement_class == ClassElse || statement_class == ClassElseIf || statement_class == ClassCase ||
          statement_class == ClassCaseElse;
 }
 
-bool ClosesNestedBlock(int statement_class) {
+bool ClosesNestedBlock(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassNext:
     case ClassLoop:
@@ -153,59 +153,25 @@ bool ClosesNestedBlock(int statement_class) {
   }
 }
 
-std::string StatementClassifier::ClassifyStatement(ClassifiedStatement& statement) {
+ClassifiedCode ClassifyStatement(const ClassifiedStatement& statement, bool form_mode) {
+  ClassifiedCode found;
   // The code part is already trimmed of blanks and tabs.
-  std::string upper = UpperCase(statement.CodePart);
-  Classification c = ClassifyCode(upper, statement.FirstWord, state_.FormMode);
+  found.code = UpperCase(statement.CodePart);
+  found.classification = ClassifyCode(found.code, statement.FirstWord, form_mode);
   // A keyword statement loses its terminal colon, so the next pass reads it
   // without one: it is classified as that pass will see it ("IF A THEN:" is
   // a block IF, "END SUB:" an END SUB), and formatting stays stable.
   // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
   // A colon inside a literal that the line leaves open is part of its text.
-  statement.LosesTerminalColon = statement.CommentPart.empty() && upper.ends_with(':') &&
-                                 !EndsInsideLiteral(upper) && IsKeywordClass(c.statement_class);
-  if (statement.LosesTerminalColon) {
-    upper.pop_back();
-    upper = TrimBlanksAndTabs(upper);
-    c = ClassifyCode(upper, statement.FirstWord, state_.FormMode);
+  found.loses_terminal_colon = statement.CommentPart.empty() && found.code.ends_with(':') &&
+                               !EndsInsideLiteral(found.code) &&
+                               IsKeywordClass(found.classification.statement_class);
+  if (found.loses_terminal_colon) {
+    found.code.pop_back();
+    found.code = TrimBlanksAndTabs(found.code);
+    found.classification = ClassifyCode(found.code, statement.FirstWord, form_mode);
   }
-  statement.StatementClass = c.statement_class;
-  statement.IndentEffect = c.effect;
-  statement.AlignWithOpener = c.align_with_opener;
-  statement.Classified = true;
-  const int cls = c.statement_class;
-  if (cls == ClassOther) return upper;
-
-  if (c.enters_form_mode) state_.FormMode = true;
-  if (c.lowers_level_at_once) state_.IndentLevel -= 1;
-  if (c.closes_select && state_.SelectDepth > 0) state_.SelectDepth -= 1;
-  if (IsProcedureHeader(cls)) StartProcedure(statement);
-  // The first real statement after a form description ends form mode, and
-  // its code starts again at page 1.
-  if (state_.FormMode && cls != ClassUnknown && cls != ClassBegin && cls != ClassEndBegin) {
-    state_.FormMode = false;
-    pass_.PageNumber = 0;
-    seams_.PageBreak("new");
-  }
-  if (OpensNestedBlock(cls)) {
-    seams_.OpenBlock(cls);
-  } else if (ContinuesNestedBlock(cls)) {
-    seams_.CheckBlock(cls, upper);
-  } else if (ClosesNestedBlock(cls)) {
-    seams_.CloseBlock(cls, upper);
-  }
-  return upper;
-}
-
-void StatementClassifier::StartProcedure(const ClassifiedStatement& statement) {
-  state_.SelectDepth = 0;
-  // The main-module unit ends at the first procedure, so every procedure's
-  // body stands at the same column. (A header met at a level other than 0
-  // sets it again, see the procedure-level check.)
-  state_.LabelExtra = 0;
-  labels_.EmptyStacks();
-  const std::string& word = statement.FirstWord;
-  if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
+  return found;
 }
 
 }  // namespace qor

@@ -1,21 +1,17 @@
 #pragma once
 // The classification of a statement by its first word: its class, the
 // change of block level it makes, and whether the Classic style moves it
-// back to the column of its opener. `ClassifyCode` is pure; what a class
-// does to the engine state happens in `ClassifyStatement` (statement engine).
+// back to the column of its opener. Classifying changes nothing; the
+// statement engine carries out what a class does.
 #include <string>
 #include <string_view>
 
-#include "common/run_state.h"
-#include "engine/block_labels.h"
 #include "engine/classified_statement.h"
-#include "engine/engine_seams.h"
-#include "engine/engine_state.h"
 
 namespace qor {
 
 struct Classification {
-  int statement_class = -1;
+  StatementClassCode statement_class = ClassUnknown;
   int effect = 0;  // +1 opens a block, -1 closes one
   bool align_with_opener = false;
   // BEGIN of a form description: form mode starts.
@@ -33,31 +29,25 @@ Classification ClassifyCode(std::string_view upper_code, std::string_view first_
 
 // The block stack's part in a class: opened, compared, or compared and
 // closed (the classes the nesting analysis tracks).
-bool OpensNestedBlock(int statement_class);
-bool ContinuesNestedBlock(int statement_class);
-bool ClosesNestedBlock(int statement_class);
+bool OpensNestedBlock(StatementClassCode statement_class);
+bool ContinuesNestedBlock(StatementClassCode statement_class);
+bool ClosesNestedBlock(StatementClassCode statement_class);
 
-// Classifies a statement whose code part is not empty and carries out what
-// its class does to the engine: form mode begins and ends, END SUB and END
-// FUNCTION lower the level at once, END SELECT closes a SELECT, a procedure
-// header starts afresh, and the nesting analysis sees every block statement.
-class StatementClassifier {
- public:
-  StatementClassifier(EngineState& state, BlockLabels& labels, PassState& pass, EngineSeams& seams)
-      : state_(state), labels_(labels), pass_(pass), seams_(seams) {}
-
-  // Sets the class, the effect and `AlignWithOpener` of the statement from
-  // its `CodePart` and `FirstWord`. Returns the code as it was classified:
-  // upper case, and without a terminal colon that the statement will lose.
-  std::string ClassifyStatement(ClassifiedStatement& statement);
-
- private:
-  void StartProcedure(const ClassifiedStatement& statement);
-
-  EngineState& state_;
-  BlockLabels& labels_;
-  PassState& pass_;
-  EngineSeams& seams_;
+// What the classifier found for one statement.
+struct ClassifiedCode {
+  Classification classification;
+  // The code as it was classified: upper case, and without a terminal colon
+  // that the statement will lose.
+  std::string code;
+  // A keyword statement that ends with ":" and has no trailing comment: it
+  // loses the colon and was classified as it reads without it.
+  bool loses_terminal_colon = false;
 };
+
+// Classifies a statement whose code part is not empty from its `CodePart`,
+// `CommentPart` and `FirstWord`. It changes nothing: what a class does to the
+// engine (form mode, levels, pages, the nesting analysis) is the engine's
+// next step.
+ClassifiedCode ClassifyStatement(const ClassifiedStatement& statement, bool form_mode);
 
 }  // namespace qor

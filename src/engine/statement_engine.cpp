@@ -1,7 +1,7 @@
 #include "engine/statement_engine.h"
-#include "common/screen_colours.h"
 
 #include "common/basic_text.h"
+#include "common/screen_colours.h"
 #include "engine/echo_colours.h"
 #include "engine/heading_box.h"
 #include "engine/output_line.h"
@@ -17,35 +17,15 @@ namespace {
 // A block label goes only on a line shorter than this.
 constexpr std::size_t kLabelLineLimit = 70;
 
-// The block statements whose trailing comment makes room for their label.
-bool MovesTrailingCommentUnderD(int statement_class) {
-  switch (statement_class) {
-    case ClassDo:
-    case ClassLoop:
-    case ClassExitDo:
-    case ClassBlockIf:
-    case ClassEndIf:
-    case ClassElse:
-    case ClassElseIf:
-    case ClassBegin:
-    case ClassEndBegin:
-    case ClassWhile:
-    case ClassWend:
-    case ClassSelect:
-    case ClassEndSelect:
-    case ClassCase:
-    case ClassCaseElse:
-    // Procedure ends: the comment is handled, the line written flush left.
-    case ClassEndSub:
-    case ClassEndFunction:
-    case ClassEndDef:
-      return true;
-    default:
-      return false;
-  }
+// The block statements whose trailing comment makes room for their label,
+// and the procedure ends: their comment is handled, the line written flush
+// left.
+bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
+  return LabelledClassOf(statement_class).has_value() || statement_class == ClassEndSub ||
+         statement_class == ClassEndFunction || statement_class == ClassEndDef;
 }
 
-bool IsCaseClass(int statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
+bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
 }  // namespace
 
@@ -59,8 +39,7 @@ StatementEngine::StatementEngine(const RunSettings& settings, RequestFlags& flag
       writer_(writer),
       seams_(seams),
       labels_(run),
-      classifier_(state_, labels_, pass, seams),
-      indentation_(state_, settings, classifier_) {}
+      indentation_(state_, settings) {}
 
 void StatementEngine::StartPass(const std::string& procedure_name) {
   StartPassValues(state_, procedure_name);
@@ -107,8 +86,12 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
     }
   }
 
-  classified_code_ = indentation_.ApplyIndentation(statement_, label_line_candidate);
-  const int cls = statement_.StatementClass;
+  indentation_.SplitStatementParts(statement_);
+  // A code part that begins with a colon has no first word; it is still
+  // code and is classified (as `ClassOther`) rather than dropped.
+  if (!statement_.CodePart.empty()) ClassifyAndCarryOut();
+  indentation_.ApplyIndentation(statement_, label_line_candidate);
+  const StatementClassCode cls = statement_.StatementClass;
 
   if (IsProcedureHeader(cls)) {
     text = TrimLeft(text);
@@ -155,13 +138,56 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   statement_.EndsWithColon = EndsWithColonText(text) && !statement_.HasTrailingComment();
 }
 
+void StatementEngine::ClassifyAndCarryOut() {
+  const ClassifiedCode found = ClassifyStatement(statement_, state_.FormMode);
+  const Classification& c = found.classification;
+  statement_.StatementClass = c.statement_class;
+  statement_.IndentEffect = c.effect;
+  statement_.AlignWithOpener = c.align_with_opener;
+  statement_.LosesTerminalColon = found.loses_terminal_colon;
+  statement_.Classified = true;
+  classified_code_ = found.code;
+  const StatementClassCode cls = c.statement_class;
+  if (cls == ClassOther) return;
+
+  if (c.enters_form_mode) state_.FormMode = true;
+  if (c.lowers_level_at_once) state_.IndentLevel -= 1;
+  if (c.closes_select && state_.SelectDepth > 0) state_.SelectDepth -= 1;
+  if (IsProcedureHeader(cls)) StartProcedure();
+  // The first real statement after a form description ends form mode, and
+  // its code starts again at page 1.
+  if (state_.FormMode && cls != ClassUnknown && cls != ClassBegin && cls != ClassEndBegin) {
+    state_.FormMode = false;
+    pass_.PageNumber = 0;
+    seams_.PageBreak(PageKind::New);
+  }
+  if (OpensNestedBlock(cls)) {
+    seams_.OpenBlock(cls);
+  } else if (ContinuesNestedBlock(cls)) {
+    seams_.CheckBlock(cls, classified_code_);
+  } else if (ClosesNestedBlock(cls)) {
+    seams_.CloseBlock(cls, classified_code_);
+  }
+}
+
+void StatementEngine::StartProcedure() {
+  state_.SelectDepth = 0;
+  // The main-module unit ends at the first procedure, so every procedure's
+  // body stands at the same column. (A header met at a level other than 0
+  // sets it again, see the procedure-level check.)
+  state_.LabelExtra = 0;
+  labels_.EmptyStacks();
+  const std::string& word = statement_.FirstWord;
+  if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
+}
+
 void StatementEngine::ProcessAndWrite() {
   std::string& text = statement_.StatementText;
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
 
   if (IsMetacommandText(text)) {
     text = TrimLeft(text);
-    if (settings_.IncludeListingOption != kFalse && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
+    if (settings_.IncludeListingOption && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
         seams_.ListIncludedModule(text)) {
       text.clear();
     }
@@ -180,12 +206,12 @@ void StatementEngine::ProcessAndWrite() {
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
   if (cls == ClassBegin) seams_.LookupControlSize(text);
-  if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning("FOR/NEXT");
+  if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
 
-  if (settings_.UndocumentOption != kFalse && !StartsWith(text, texts_.CommentMark)) {
+  if (settings_.UndocumentOption && !StartsWith(text, texts_.CommentMark)) {
     seams_.TakeTrailingComment(statement_);
   }
-  if (settings_.DocumentOption != kFalse) DocumentStatement();
+  if (settings_.DocumentOption) DocumentStatement();
 
   if (statement_.EndsWithColon && text.ends_with(':')) WriteLabelBorder();
   const bool box_line = HandleHeadingBox();
@@ -201,7 +227,7 @@ void StatementEngine::ProcessAndWrite() {
   seams_.WriteMovedComment();
   seams_.CheckOverflow();
 
-  if (settings_.MinimizeOption == kFalse && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
+  if (!settings_.MinimizeOption && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
   if (IsProcedureEnd(cls)) {
     state_.ProcedureName.clear();
     run_.HoldingComments = 1;
@@ -212,14 +238,14 @@ void StatementEngine::ProcessAndWrite() {
 
 void StatementEngine::DocumentStatement() {
   std::string& text = statement_.StatementText;
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
   const bool exit_do = statement_.FirstWord != "REM" && Contains(classified_code_, "EXIT DO");
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
-  if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning("CASE/EXIT DO");
+  if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning(Constraint::ExitDoInCase);
   // A control block is fitted on its page before the statement is split,
   // so that the blank line before it does not fall between its pieces.
   if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
@@ -248,8 +274,8 @@ void StatementEngine::WriteLabelBorder() {
   std::string& text = statement_.StatementText;
   if (text == ":") text = texts_.CommentMark + std::string(kSingleColonNote);
   const std::size_t length = std::max<std::size_t>(text.size(), 3);
-  if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak("auto");
-  if (settings_.MinimizeOption != kFalse) return;
+  if (flags_.PageSectionCount > 0 && settings_.StatementsPerPage < flags_.LinesOnPage) seams_.PageBreak(PageKind::Auto);
+  if (settings_.MinimizeOption) return;
   WriteBlankLine();
   writer_.WriteOutputLine(texts_.CommentMark + std::string(length - 2, '-') + "~");
 }
@@ -260,18 +286,18 @@ bool StatementEngine::HandleHeadingBox() {
   // page may break before it, never inside the group.
   if (IsHeadingBoxText(text) && !state_.PreviousWasBoxLine) {
     seams_.CheckOverflow();
-    if (settings_.MinimizeOption == kFalse) WriteBlankLine();
+    if (!settings_.MinimizeOption) WriteBlankLine();
   }
   return ShapeHeadingBoxLine(text, state_);
 }
 
 void StatementEngine::ProcedureHeaderSteps() {
   std::string& text = statement_.StatementText;
-  const int cls = statement_.StatementClass;
-  flags_.DropMode = 0;
-  if (run_.MainModuleOpen != 0) {
-    run_.MainModuleOpen = 0;
-    if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak("auto");
+  const StatementClassCode cls = statement_.StatementClass;
+  flags_.DropMode = false;
+  if (run_.MainModuleOpen) {
+    run_.MainModuleOpen = false;
+    if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);
   }
   seams_.TakeTrailingComment(statement_);
   // The routines-only display shows the header as it was, not its last piece.
@@ -283,8 +309,8 @@ void StatementEngine::ProcedureHeaderSteps() {
 void StatementEngine::AssembleAndWrite() {
   const std::string& text = statement_.StatementText;
   if (IsAllBlanks(text)) return;
-  const int cls = split_ ? ClassOther : statement_.StatementClass;
-  const bool minimize = settings_.MinimizeOption != kFalse;
+  const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
+  const bool minimize = settings_.MinimizeOption;
 
   if (!minimize && TakesBlankLineBefore(cls)) WriteBlankLine();
   const bool continues_previous = state_.LastCharacter == '_';
@@ -300,7 +326,7 @@ void StatementEngine::AssembleAndWrite() {
 
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;
-  if (run_.MainModuleOpen != 0 && !StartsWith(out.line, texts_.CommentMark)) {
+  if (run_.MainModuleOpen && !StartsWith(out.line, texts_.CommentMark)) {
     // A statement continued over several lines is remembered by its first
     // line, whether this pass split it or an earlier one: a long DECLARE
     // stays a DECLARE for the mainline notes.
@@ -325,13 +351,13 @@ void StatementEngine::AssembleAndWrite() {
 }
 
 void StatementEngine::EndOfStatement(bool box_line) {
-  const int cls = statement_.StatementClass;
+  const StatementClassCode cls = statement_.StatementClass;
   if (cls == ClassSelect) state_.SelectDepth += 1;
   if (IsProcedureHeader(cls)) {
     state_.IndentLevel = 1;
     state_.InProcedures = true;
     run_.HoldingComments = 0;
-    if (settings_.EchoRoutinesOnly != kFalse) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
+    if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
   }
   if (state_.IndentLevel < 0) state_.LabelExtra = 0;
   state_.PreviousWasBoxLine = box_line;

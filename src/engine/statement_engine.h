@@ -6,7 +6,7 @@
 //   - Once per pass, before the first line is read: `StartPass` with the
 //     source's name (the engine values of a new pass).
 //   - For every physical line read while the As Found style is chosen
-//     (`IndentStyle` 4): `MeasureLeadingSpaces` with the line as read.
+//     (`StyleAsFound`): `MeasureLeadingSpaces` with the line as read.
 //   - For every statement that survived the reading filters:
 //     `ProcessStatement` with `StatementText` as the driver left it: prepared
 //     (trimmed, leading tabs removed, emptied for a form feed), after the
@@ -19,7 +19,8 @@
 //     `State().ProcedureName`.
 // What `ProcessStatement` does, in this order: takes the line number; the
 // colon rules (questionable-line note, label lines); splits off the trailing
-// comment, classifies (with the nesting analysis) and indents; at a
+// comment, classifies, carries out what the class does (form mode, level
+// changes, the form's page break, the nesting analysis) and indents; at a
 // procedure header the mainline notes; the gap comments; the terminal-colon
 // note; the procedure-level check; the numbered-line rule; the comment-line
 // and heading tests. Then the statement processing and output: metacommands,
@@ -65,6 +66,13 @@ class StatementEngine {
   // indentation, and the notes and checks that stand between the
   // classification and the output.
   void ScanAndIndent(bool numbered_line);
+  // Classifies the statement (its code part is not empty) and carries out
+  // what its class does to the engine: form mode begins and ends, END SUB
+  // and END FUNCTION lower the level at once, END SELECT closes a SELECT, a
+  // procedure header starts afresh, and the nesting analysis sees every
+  // block statement.
+  void ClassifyAndCarryOut();
+  void StartProcedure();
   // The statement's documentation and layout, and its output line with
   // what is written around it.
   void ProcessAndWrite();
@@ -88,7 +96,6 @@ class StatementEngine {
 
   EngineState state_;
   BlockLabels labels_;
-  StatementClassifier classifier_;
   Indentation indentation_;
 
   // The current statement and what the steps learn about it.

@@ -13,9 +13,6 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-constexpr int kYesNo = 4;
-constexpr int kYesNoDefaultNo = 260;
-
 Keys Join(std::initializer_list<Keys> parts) {
   Keys all;
   for (const Keys& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -49,7 +46,7 @@ HelpStep PagesUntilMissing(Keys keys) {
   return step;
 }
 
-HelpStep Ask(std::string title, std::string question, HelpSteps then, int box_kind = kYesNo) {
+HelpStep Ask(std::string title, std::string question, HelpSteps then, MessageKind box_kind = kMessageYesNo) {
   HelpStep step;
   step.kind = StepKind::Ask;
   step.title = std::move(title);

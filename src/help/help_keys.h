@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialogs.h"
+
 namespace qor::help {
 
 enum class StepKind {
@@ -30,7 +32,7 @@ struct HelpStep {
   std::string title;               // Ask, Message, InfoLines
   std::string text;                // Ask: the question; HelpLine, Message: the text
   std::vector<std::string> lines;  // InfoLines
-  int box_kind = 4;                // Ask: the message-box kind (4, or 260 for No as default)
+  MessageKind box_kind = kMessageYesNo;  // Ask: Yes and No, Yes or No the default
   int number = 0;                  // FeatureScreens
   std::vector<HelpStep> then;      // Ask: what Yes runs
 };

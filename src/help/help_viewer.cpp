@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/screen_colours.h"
+
 namespace qor {
 
 namespace {
@@ -29,9 +31,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }  // namespace
 
 void PaintHelpScreen(Console& console, std::string_view text) {
-  const std::uint8_t page = MakeAttribute(15, 1);
-  const std::uint8_t title = MakeAttribute(0, 3);
-  const std::uint8_t hint = MakeAttribute(14, 1);
+  const std::uint8_t page = MakeAttribute(colour::kBrightWhite, colour::kBlue);
+  const std::uint8_t title = MakeAttribute(colour::kBlack, colour::kCyan);
+  const std::uint8_t hint = MakeAttribute(colour::kYellow, colour::kBlue);
   std::vector<std::string> lines = SplitLines(text);
   for (int row = 1; row <= console.Rows(); ++row) console.FillRow(row, ' ', page);
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/logical.h"
 #include "common/run_settings.h"
 
 namespace qor {
@@ -27,11 +26,10 @@ struct FormControls {
   int optstyle = 0;  // 0 P, 1 S, 2 H, 3 B, 4 F (the index is IndentStyle)
   int optscr = 0;    // 0 C, 1 E, 2 V
   int optpag = 1;    // 0 Z, 1 6, 2 7, 3 8, 4 9, 5 1, 6 2
-  // Other Options flags held by the form (logical values). The three other
-  // flags of that menu, "$", "{" and "}", are settings of the run and live
-  // in RunSettings.
-  int FormColonBox = kFalse;        // :
-  int FormRemoveNotesBox = kFalse;  // *
+  // Other Options flags held by the form. The three other flags of that
+  // menu, "$", "{" and "}", are settings of the run and live in RunSettings.
+  bool FormColonBox = false;        // :
+  bool FormRemoveNotesBox = false;  // *
   // Set while the form is loading: the option string is not rebuilt.
   bool RebuildLocked = false;
   // The option string last built from the controls.
@@ -74,16 +72,16 @@ inline constexpr std::array<OptionGroupLetters, 4> kOptionGroupLetters = {{
 struct OtherOptionSign {
   std::string_view flag;
   char sign;
-  int& (*value)(FormControls&, RunSettings&);
+  bool& (*value)(FormControls&, RunSettings&);
 };
 inline constexpr std::array<OtherOptionSign, 5> kOtherOptionSigns = {{
-    {"FormColonBox", ':', [](FormControls& f, RunSettings&) -> int& { return f.FormColonBox; }},
+    {"FormColonBox", ':', [](FormControls& f, RunSettings&) -> bool& { return f.FormColonBox; }},
     {"FormRemoveNotesBox", '*',
-     [](FormControls& f, RunSettings&) -> int& { return f.FormRemoveNotesBox; }},
-    {"OpenBraceOption", '{', [](FormControls&, RunSettings& s) -> int& { return s.OpenBraceOption; }},
-    {"CloseBraceOption", '}', [](FormControls&, RunSettings& s) -> int& { return s.CloseBraceOption; }},
+     [](FormControls& f, RunSettings&) -> bool& { return f.FormRemoveNotesBox; }},
+    {"OpenBraceOption", '{', [](FormControls&, RunSettings& s) -> bool& { return s.OpenBraceOption; }},
+    {"CloseBraceOption", '}', [](FormControls&, RunSettings& s) -> bool& { return s.CloseBraceOption; }},
     {"IncludeListingOption", '$',
-     [](FormControls&, RunSettings& s) -> int& { return s.IncludeListingOption; }},
+     [](FormControls&, RunSettings& s) -> bool& { return s.IncludeListingOption; }},
 }};
 
 }  // namespace qor

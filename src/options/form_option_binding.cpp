@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "common/logical.h"
 #include "options/language_suffix.h"
 #include "options/option_check.h"
 
@@ -33,11 +32,11 @@ void FormOptionBinding::BuildOptionString() {
     const char letter = SelectedLetter(group, form_);
     if (letter == 0) continue;
     s += letter;
-    if (group.selected == &FormControls::optstyle) settings_.IndentStyle = form_.optstyle;
+    if (group.selected == &FormControls::optstyle) settings_.IndentStyle = static_cast<IndentStyleCode>(form_.optstyle);
     if (group.selected == &FormControls::optscr) state_.MonitorLetter = std::string(1, letter);
   }
   for (const OtherOptionSign& other : kOtherOptionSigns) {
-    if (other.value(form_, settings_) != kFalse) s += other.sign;
+    if (other.value(form_, settings_)) s += other.sign;
   }
 
   form_.FormOptionString = s;
@@ -81,7 +80,7 @@ std::string FormOptionBinding::ApplyOptionString(std::string_view s) {
   }
 
   for (const OtherOptionSign& other : kOtherOptionSigns) {
-    other.value(form_, settings_) = Logical(has(other.sign));
+    other.value(form_, settings_) = has(other.sign);
   }
 
   for (const OptionGroupLetters& group : kOptionGroupLetters) {

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "common/control_flow.h"
+#include "common/screen_colours.h"
 
 namespace qor {
+
+using namespace colour;
 
 namespace {
 
@@ -19,7 +22,7 @@ std::string BadOptionText(char bad, std::string_view s) {
 }
 
 [[noreturn]] void StopForBadOption(Console& console) {
-  console.SetColor(7, 0);
+  console.SetColor(kGrey, kBlack);
   console.PrintAt(24, 70, "");
   console.Locate(24, 1);
   throw EndProgram{kExitStopped};

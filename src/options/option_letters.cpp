@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/basic_text.h"
-#include "common/logical.h"
 
 namespace qor {
 
@@ -22,31 +21,31 @@ void ApplyOptionLetters(RunSettings& settings) {
   auto has = [letters](char letter) { return letters.find(letter) != std::string_view::npos; };
 
   settings.ColonOption = has(':') ? 1 : 0;
-  settings.OpenBraceOption = Logical(has('{'));
-  settings.CloseBraceOption = Logical(has('}'));
-  settings.RemoveNotesOption = Logical(has('*'));
+  settings.OpenBraceOption = has('{');
+  settings.CloseBraceOption = has('}');
+  settings.RemoveNotesOption = has('*');
 
-  if (has('D')) settings.DocumentOption = kTrue;
-  if (has('U')) settings.UndocumentOption = kTrue;
-  if (has('I')) settings.InlineOption = 1;
-  if (has('L')) settings.LowercaseOption = kTrue;
-  if (has('M')) settings.MinimizeOption = kTrue;
+  if (has('D')) settings.DocumentOption = true;
+  if (has('U')) settings.UndocumentOption = true;
+  if (has('I')) settings.InlineOption = true;
+  if (has('L')) settings.LowercaseOption = true;
+  if (has('M')) settings.MinimizeOption = true;
 
-  if (has('N')) settings.EchoAllText = kFalse;
+  if (has('N')) settings.EchoAllText = false;
   if (has('R')) {
-    settings.EchoRoutinesOnly = kTrue;
-    settings.EchoAllText = kFalse;
+    settings.EchoRoutinesOnly = true;
+    settings.EchoAllText = false;
   }
 
   // Z leaves the page length of the request before; without Z a page
   // length is always set.
   if (has('Z')) {
-    settings.StripPageBreaks = kTrue;
+    settings.StripPageBreaks = true;
   } else {
     settings.PageLength = kDefaultPageLength;
     for (const PageLengthLetter& entry : kPageLengthLetters) {
       if (has(entry.letter)) {
-        settings.PaginationOn = 1;
+        settings.PaginationOn = true;
         settings.PageLength = entry.page_length;
         break;
       }

@@ -8,7 +8,7 @@ namespace qor {
 
 void BatchRequests::OpenBatchFile(const std::string& name) {
   Program& p = program_;
-  p.state.BatchMode = 0;
+  p.state.BatchMode = false;
   p.state.BatchFileName = Trim(name);
   if (p.files.OpenInput(kBatchChannel, p.state.BatchFileName) != 0) {
     p.help.ShowHelpScreen("qor00002");
@@ -16,7 +16,7 @@ void BatchRequests::OpenBatchFile(const std::string& name) {
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  p.state.BatchMode = 1;
+  p.state.BatchMode = true;
   throw NextRequestCycle{};
 }
 
@@ -31,7 +31,7 @@ void BatchRequests::NextBatchEntry() {
     line = UpperCase(line);
     if (line.starts_with(p.texts.ProgramName)) {
       p.state.RequestLine = line;
-      if (Contains(line, "/I")) p.settings.InlineOption = 1;
+      if (Contains(line, "/I")) p.settings.InlineOption = true;
       return;
     }
     WarnBatchEntry(line);

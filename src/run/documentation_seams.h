@@ -12,26 +12,26 @@ class DocumentationSeams : public EngineSeams {
   explicit DocumentationSeams(Program& program) : program_(program) {}
 
   void QuestionableColonNote(const std::string& statement) override;
-  void WriteMainlineNotes(const std::string& last_mainline_code, int previous_class,
+  void WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                           bool last_written_was_comment_line) override;
-  void WriteGapComments(int statement_class) override;
+  void WriteGapComments(StatementClassCode statement_class) override;
   void StartGapCollection() override;
   void TakeTrailingComment(ClassifiedStatement& statement) override;
   void WriteMovedComment() override;
-  void OpenBlock(int statement_class) override;
-  void CheckBlock(int statement_class, const std::string& statement) override;
-  void CloseBlock(int statement_class, const std::string& statement) override;
+  void OpenBlock(StatementClassCode statement_class) override;
+  void CheckBlock(StatementClassCode statement_class, const std::string& statement) override;
+  void CloseBlock(StatementClassCode statement_class, const std::string& statement) override;
   void RestartNesting() override;
   void CheckProcedureLevel(int indent_level) override;
-  void ConstraintWarning(const std::string& text) override;
-  void PageBreak(std::string_view kind) override;
-  void CheckPageFill(int statement_class, bool is_heading_comment) override;
+  void ConstraintWarning(Constraint constraint) override;
+  void PageBreak(PageKind kind) override;
+  void CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) override;
   void CheckOverflow() override;
   bool SplitLongStatement(ClassifiedStatement& statement) override;
-  void ExtractProcedureName(const std::string& header, int statement_class,
+  void ExtractProcedureName(const std::string& header, StatementClassCode statement_class,
                             std::string& procedure_name) override;
   void LookupControlSize(const std::string& statement) override;
-  void FitControlBlockOnPage(int statement_class) override;
+  void FitControlBlockOnPage(StatementClassCode statement_class) override;
   bool ListIncludedModule(const std::string& metacommand) override;
   void EchoPause() override;
   void EchoRoutineHeader(const std::string& header) override;

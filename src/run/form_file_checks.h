@@ -12,7 +12,9 @@ class FormFileChecks : public RequestFileChecks {
  public:
   explicit FormFileChecks(RequestAnalysis& analysis) : analysis_(analysis) {}
   bool TestFileName(std::string& name) override { return analysis_.AnalyzeFileName(name); }
-  std::string LookUpInlineCommand(const std::string& name) override { return analysis_.ReadInlineCommand(name); }
+  std::string LookUpInlineCommand(const std::string& name) override {
+    return analysis_.ReadInlineCommand(name).Caption();
+  }
 
  private:
   RequestAnalysis& analysis_;

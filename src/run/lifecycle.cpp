@@ -4,9 +4,12 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "common/screen_colours.h"
 #include "run/program.h"
 
 namespace qor {
+
+using namespace colour;
 
 namespace {
 struct ColouredText {
@@ -17,7 +20,7 @@ struct ColouredText {
 // Prints pieces of one line, each in its own colour on black.
 void PrintInColours(Console& console, std::initializer_list<ColouredText> pieces) {
   for (const ColouredText& piece : pieces) {
-    console.SetColor(piece.foreground, 0);
+    console.SetColor(piece.foreground, kBlack);
     console.Print(piece.text);
   }
 }
@@ -26,11 +29,11 @@ void PrintInColours(Console& console, std::initializer_list<ColouredText> pieces
 void Lifecycle::StartUp() {
   Program& p = program_;
   p.state.RequestLine = p.state.CommandTail;
-  p.state.TitleScreenWanted = kTrue;
+  p.state.TitleScreenWanted = true;
   for (;;) {
     try {
       RebuildRecords();
-      if (p.state.TitleScreenWanted != kFalse) ShowTitleScreen(1);
+      if (p.state.TitleScreenWanted) ShowTitleScreen(TitleMoment::StartUp);
       p.command_files.WriteRepeatBat(p.state.RequestLine);
       p.request_loop.Run();
     } catch (const RestartFromStartUp&) {
@@ -50,10 +53,10 @@ void Lifecycle::RebuildRecords() {
   p.console.SetScreenRows(25);
   state.ScreenRows = 25;
   p.texts = BuildFixedTexts();
-  state.HeaderDone = kFalse;
+  state.HeaderDone = false;
   state.ContinuationPrefix.clear();
-  state.MainModuleOpen = 1;
-  state.BatchMode = 0;
+  state.MainModuleOpen = true;
+  state.BatchMode = false;
   p.procedures.Reinitialise();
   // A batch file left open by a request that went back to start-up would
   // keep the next batch file from being opened.
@@ -77,15 +80,15 @@ void Lifecycle::SelectScreenRows() {
   }
 }
 
-void Lifecycle::ShowTitleScreen(int mode) {
+void Lifecycle::ShowTitleScreen(TitleMoment moment) {
   Program& p = program_;
   Console& c = p.console;
   const FixedTexts& t = p.texts;
   c.ResetTextWindow();
-  c.SetColor(7, 0);
+  c.SetColor(kGrey, kBlack);
   c.ClearScreen();
 
-  c.SetColor(12, 0);
+  c.SetColor(kLightRed, kBlack);
   const std::uint8_t frame = c.CurrentAttribute();
   c.PutText(2, 1, "\xC9" + Repeat(0xCD, 78) + "\xBB", frame);
   for (int row = 3; row <= 22; ++row) {
@@ -94,32 +97,35 @@ void Lifecycle::ShowTitleScreen(int mode) {
   }
   c.PutText(23, 1, "\xC8" + Repeat(0xCD, 78) + "\xBC", frame);
 
-  c.SetColor(11, 0);
+  c.SetColor(kLightCyan, kBlack);
   c.PrintAt(1, 47, t.ProgramName);
   std::string heading = t.ProgramName + " - " + t.ProductTitle;
   c.PrintAt(3, static_cast<int>(56 - RoundHalfEven(static_cast<double>(heading.size()) / 2.0)), heading);
   c.PrintAt(8, 39, t.VersionText);
-  c.SetColor(10, 0);
+  c.SetColor(kLightGreen, kBlack);
   c.PrintAt(11, 32, "Provides formating for the following:");
   c.PrintAt(13, 28, "Microsoft MS-DOS and PC-DOS BASIC, BASICA and QBASIC");
   c.PrintAt(14, 30, "Microsoft QuickBasic (thru Version 4.5) ");
   c.PrintAt(15, 26, "Microsoft Professional Development System (PDS)");
   c.PrintAt(16, 24, "Microsoft Visual Basic for Windows (thru Version 2.0)");
   c.PrintAt(17, 27, "Microsoft Visual Basic for DOS (Version 1.0)");
-  c.SetColor(15, 0);
+  c.SetColor(kBrightWhite, kBlack);
   c.PrintAt(19, 8, "Re-indents block statements, checks their nesting and documents listings");
   c.PrintAt(20, 15, "for printing. The source is kept as a .BAK backup.");
-  c.SetColor(7, 0);
+  c.SetColor(kGrey, kBlack);
 
-  if (mode == 1) {
+  if (moment == TitleMoment::StartUp) {
     c.Locate(24, 25);
-    PrintInColours(c, {{14, "Press "}, {10, "ENTER to Continue"}, {14, ", or "}, {12, "SPACEBAR to Hold"},
-                       {14, "...."}});
+    PrintInColours(c, {{kYellow, "Press "},
+                       {kLightGreen, "ENTER to Continue"},
+                       {kYellow, ", or "},
+                       {kLightRed, "SPACEBAR to Hold"},
+                       {kYellow, "...."}});
     // The seconds count down in the yellow of the prompt.
     p.waits.CountdownPrompt(24, 73, 5);
-  } else if (mode == 3) {
+  } else if (moment == TitleMoment::FinalStop) {
     c.Locate(24, 38);
-    PrintInColours(c, {{14, "Enter "}, {26, "CLS"}, {14, " to Clear Screen"}});
+    PrintInColours(c, {{kYellow, "Enter "}, {kBlink + kLightGreen, "CLS"}, {kYellow, " to Clear Screen"}});
     p.waits.CountdownPrompt(24, 73, 2);
     c.Locate(22, 1);
   }
@@ -135,11 +141,11 @@ void Lifecycle::Finish() {
   p.state.StepMarker = "7.0";
   p.console.SetScreenRows(25);
   p.state.ScreenRows = 25;
-  if (p.flags.ShowHelpAtEnd != kFalse) p.help.ShowHelpScreen("qor00018");
-  if (p.flags.LowercaseApplied == 1 && p.state.ViewOnly == kFalse) p.help.ShowHelpScreen("vbx00050");
+  if (p.flags.ShowHelpAtEnd) p.help.ShowHelpScreen("qor00018");
+  if (p.flags.LowercaseApplied && !p.state.ViewOnly) p.help.ShowHelpScreen("vbx00050");
   p.console.ResetTextWindow();
   p.console.ClearScreen();
-  ShowTitleScreen(2);
+  ShowTitleScreen(TitleMoment::Finish);
   FinalStop();
 }
 
@@ -147,8 +153,8 @@ void Lifecycle::FinalStop() {
   Program& p = program_;
   p.state.StepMarker = "8.0";
   p.console.ResetTextWindow();
-  ShowTitleScreen(3);
-  p.console.SetColor(7, 0);
+  ShowTitleScreen(TitleMoment::FinalStop);
+  p.console.SetColor(kGrey, kBlack);
   p.console.Locate(24, 1);
   p.console.Print("");
   throw EndProgram{ExitStatus()};
@@ -156,7 +162,7 @@ void Lifecycle::FinalStop() {
 
 void Lifecycle::StopProgram() {
   Program& p = program_;
-  p.console.SetColor(7, 0);
+  p.console.SetColor(kGrey, kBlack);
   p.console.Locate(24, 1);
   p.console.Print("");
   throw EndProgram{kExitStopped};

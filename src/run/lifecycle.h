@@ -14,9 +14,11 @@ class Lifecycle {
   void StartUp();
 
   void SelectScreenRows();
-  // Mode 1 at start-up (with a 5-second countdown), 2 in Finish, 3 in
-  // FinalStop (with a 2-second countdown).
-  void ShowTitleScreen(int mode);
+  // When the title screen shows: at start-up (with a 5-second countdown to
+  // go on), in Finish, and in FinalStop (with a 2-second countdown to clear
+  // the screen).
+  enum class TitleMoment { StartUp, Finish, FinalStop };
+  void ShowTitleScreen(TitleMoment moment);
 
   [[noreturn]] void Finish();
   [[noreturn]] void FinalStop();

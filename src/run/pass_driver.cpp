@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "common/screen_colours.h"
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
 #include "engine/letter_case.h"
@@ -10,6 +11,8 @@
 #include "run/program.h"
 
 namespace qor {
+
+using namespace colour;
 
 namespace {
 
@@ -47,7 +50,7 @@ void PassDriver::RunPass() {
     p.state.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  if (p.state.BatchMode == 1 && p.settings.EchoAllText == kFalse) ShowProcessingNotice();
+  if (p.state.BatchMode && !p.settings.EchoAllText) ShowProcessingNotice();
 
   pass.OpenName = Trim(pass.FileSpec);
   pass.PageNumber = 1;
@@ -75,7 +78,7 @@ void PassDriver::RunPass() {
   source_at_end_ = false;
 
   p.lifecycle.SelectScreenRows();
-  if (p.state.HeaderDone == kFalse) WriteListingHeader();
+  if (!p.state.HeaderDone) WriteListingHeader();
   p.echo_screen.ShowEchoScreen();
   pass.ContinuationDialect =
       (p.state.LanguageIndex == 4 || p.state.LanguageIndex == 7) ? p.state.LanguageIndex : 0;
@@ -89,24 +92,24 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   Program& p = program_;
   PassState& pass = p.pass;
   if (p.echo_screen.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
-  pass.AbortPass = kFalse;
+  pass.AbortPass = false;
   for (;;) {
-    pass.SkipOwnLine = kFalse;
+    pass.SkipOwnLine = false;
     TakeLine();
     if (read_error_ != 0) return CycleResult::SourceExhausted;
-    if (pass.AbortPass != kFalse) {
+    if (pass.AbortPass) {
       p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
       p.lifecycle.Finish();
     }
-    if (pass.ContinuationDialect != 0 && Contains(pass.PreviousStatement, "_") &&
+    if (pass.ContinuationDialect && Contains(pass.PreviousStatement, "_") &&
         pass.PreviousStatement.ends_with('_')) {
       p.dialogs.Message("Illegal continuation characters found for VBWIN");
       p.help.ShowHelpScreen("vbx00000");
       // A view chosen by the user stays the user's; one set here ends with
       // this request.
-      if (p.state.ViewOnly == kFalse) p.request_loop.ViewOnlyForThisRequest();
-      p.state.ViewOnly = kTrue;
+      if (!p.state.ViewOnly) p.request_loop.ViewOnlyForThisRequest();
+      p.state.ViewOnly = true;
       p.echo_screen.ShowEchoScreen();
       // Once for each continued statement, however many own lines follow it.
       pass.PreviousStatement.clear();
@@ -115,16 +118,16 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     if (pass.StatementCounter == -32767) CheckEmbeddedRequest();
     PrepareStatement();
     if (!IsOwnLine(pass.StatementText)) break;
-    pass.SkipOwnLine = kTrue;
+    pass.SkipOwnLine = true;
     // An own line is passed over without polling the keyboard again.
   }
   if (StartsWith(pass.StatementText, p.texts.CommentMark + "-@")) {
-    PageBreak("new");
+    PageBreak(PageKind::New);
     pass.StatementText.clear();
   }
-  if (p.settings.LowercaseOption != kFalse) {
+  if (p.settings.LowercaseOption) {
     LowerCaseStatement();
-    p.flags.LowercaseApplied = 1;
+    p.flags.LowercaseApplied = true;
   }
   ProcessStatement();
   pass.PreviousStatement = pass.StatementText;
@@ -142,7 +145,7 @@ void PassDriver::PrepareStatement() {
   StripLeadingTabs(pass.StatementText);
   // A page break of an earlier run is made again where it belongs; a form
   // feed in a line of code stays with its code.
-  if (p.settings.StripPageBreaks != kFalse && Contains(pass.StatementText, "\x0C") &&
+  if (p.settings.StripPageBreaks && Contains(pass.StatementText, "\x0C") &&
       IsPageBreakOnly(pass.StatementText, p.texts.CommentMark)) {
     pass.StatementText.clear();
   }
@@ -174,23 +177,23 @@ void PassDriver::TakeLine() {
       return;
     }
     std::string& line = pass.SourceLine;
-    if (p.settings.IndentStyle == 4) p.engine.MeasureLeadingSpaces(line);
+    if (p.settings.IndentStyle == StyleAsFound) p.engine.MeasureLeadingSpaces(line);
     p.flags.LinesRead += 1;
     if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
-    if (p.settings.EchoAllText == kFalse && p.settings.EchoRoutinesOnly == kFalse) {
+    if (!p.settings.EchoAllText && !p.settings.EchoRoutinesOnly) {
       if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
       if (static_cast<long long>(p.flags.LinesRead) % 100 == 0) {
-        p.console.SetColor(14, 0);
+        p.console.SetColor(kYellow, kBlack);
         p.echo_screen.ShowLinesRead(p.flags.LinesRead);
       }
     }
     if (AfterIndentation(line).starts_with(t.CommentMark + "\\")) ToggleDropMode();
-    if (p.settings.RemoveNotesOption != kFalse &&
+    if (p.settings.RemoveNotesOption &&
         AfterIndentation(line).substr(0, 6) == t.CommentMark + "*NOTE") {
       line.clear();
     }
     if (pass.StatementCounter == -32768 && FirstStatementIsBinary(line)) {
-      pass.AbortPass = kTrue;
+      pass.AbortPass = true;
       p.files.Close(kSourceChannel);
       return;
     }
@@ -198,27 +201,27 @@ void PassDriver::TakeLine() {
     if (p.engine.State().FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
       p.engine.State().FormMode = false;
       pass.PageNumber = 0;
-      PageBreak("new");
+      PageBreak(PageKind::New);
     }
-    if (p.settings.ColonOption == 1) ConfirmColonComment(line);
+    if (p.settings.ColonOption) ConfirmColonComment(line);
 
     std::string_view bare = AfterIndentation(line);
     if (line == t.PageBreakLine && pass.PreviousOutputLine == t.PageBreakLine) {
       line = t.PageBreakMarker;
     } else if (bare.starts_with(t.CommentMark + "#")) {
       line = t.CommentMark + "#" + "\x0C";
-      PageBreak("perm");
+      PageBreak(PageKind::Perm);
       line = t.PageBreakMarker;
     } else if (bare == t.PageBreakLine) {
-      if (p.settings.StripPageBreaks != kFalse) {
+      if (p.settings.StripPageBreaks) {
         line.clear();
       } else {
-        PageBreak("new");
+        PageBreak(PageKind::New);
         line = t.PageBreakMarker;
       }
     }
     if (AfterIndentation(line) == t.PageBreakLineAlt) {
-      PageBreak("new");
+      PageBreak(PageKind::New);
       line = t.PageBreakMarker;
     }
     if (p.state.HoldingComments == 1) CollectGapComment(line);
@@ -232,14 +235,14 @@ void PassDriver::CheckEmbeddedRequest() {
   RunSettings& settings = p.settings;
   StripLeadingTabs(pass.SourceLine);
   const std::string line = pass.SourceLine;
-  pass.EmbeddedRequestFound = 1;
+  pass.EmbeddedRequestFound = true;
   if (!Contains(line, p.texts.ProgramName) || !Contains(line, "/")) {
-    pass.EmbeddedRequestFound = 0;
+    pass.EmbeddedRequestFound = false;
   } else {
     long long slash = InStr(line, "/");
     std::string digit = slash > 2 ? Mid(line, slash - 2, 1) : "";
     if (digit != "1" && digit != "2" && digit != "3" && digit != "4") {
-      pass.EmbeddedRequestFound = 0;
+      pass.EmbeddedRequestFound = false;
     } else {
       std::string rest = Mid(line, slash + 1);
       long long end = InStr(rest, " ");
@@ -254,14 +257,14 @@ void PassDriver::CheckEmbeddedRequest() {
       }
     }
   }
-  if (!settings.OptionString.empty() && pass.EmbeddedRequestFound == 0 &&
+  if (!settings.OptionString.empty() && !pass.EmbeddedRequestFound &&
       Contains(settings.OptionString, "I")) {
     pass.InlinePosition = 1;
   }
-  if (pass.InlinePosition == 0 && pass.EmbeddedRequestFound == 0) return;
+  if (pass.InlinePosition == 0 && !pass.EmbeddedRequestFound) return;
 
   RestartOutput();
-  settings.InlineOption = 1;
+  settings.InlineOption = true;
   if (pass.InlinePosition == 0) {
     std::string& echo = p.request.RequestEcho;
     // The rebuild works on the request without the language suffix the
@@ -305,10 +308,10 @@ void PassDriver::RestartOutput() {
 void PassDriver::ShowProcessingNotice() {
   Program& p = program_;
   RequestFlags& flags = p.flags;
-  if (flags.ProcessingNoticeShown == 0) {
-    p.console.SetColor(14, 0);
+  if (!flags.ProcessingNoticeShown) {
+    p.console.SetColor(kYellow, kBlack);
     p.console.PrintLine(p.texts.TitleText);
-    flags.ProcessingNoticeShown = 1;
+    flags.ProcessingNoticeShown = true;
     p.console.NewLine();
     p.console.Print("Processing " + p.pass.FileSpec);
     if (p.console.CursorColumn() < 65) p.console.Print(Spaces(65 - p.console.CursorColumn()));
@@ -316,22 +319,22 @@ void PassDriver::ShowProcessingNotice() {
   }
   flags.ProcessingNoticeCount += 1;
   if (flags.ProcessingNoticeCount > 20) {
-    flags.ProcessingNoticeShown = 0;
+    flags.ProcessingNoticeShown = false;
     flags.ProcessingNoticeCount = 0;
   }
 }
 
 void PassDriver::ProcessStatement() {
   Program& p = program_;
-  if (p.flags.FirstDisplayPending != kFalse) {
-    p.flags.FirstDisplayPending = kFalse;
-    if (p.settings.EchoAllText == kFalse) {
+  if (p.flags.FirstDisplayPending) {
+    p.flags.FirstDisplayPending = false;
+    if (!p.settings.EchoAllText) {
       p.echo.EchoDelay = 1;
       p.echo_screen.ShowProgressBanner(p.pass.FileSpec);
-      if (p.settings.EchoRoutinesOnly != kFalse) {
-        p.console.SetColor(31, 0);
+      if (p.settings.EchoRoutinesOnly) {
+        p.console.SetColor(kBlinkingWhite, kBlack);
         p.console.Print(Spaces(30) + "Displaying Routines Only");
-        p.console.SetColor(7, 0);
+        p.console.SetColor(kGrey, kBlack);
         p.console.PrintLine("(main module)");
       }
     }
@@ -342,7 +345,7 @@ void PassDriver::ProcessStatement() {
 
 void PassDriver::AbortByUser() {
   Program& p = program_;
-  p.flags.ShowHelpAtEnd = kFalse;
+  p.flags.ShowHelpAtEnd = false;
   p.summary.LeftUnchanged(p.pass.FileSpec, "formatting aborted");
   p.files.Close(kSourceChannel);
   if (p.writer.WritesWorkFile()) {
@@ -358,7 +361,7 @@ void PassDriver::EndOfPass() {
   Program& p = program_;
   PassState& pass = p.pass;
   if (read_error_ != 0) return FailRead(read_error_);
-  PageBreak("last");
+  PageBreak(PageKind::Last);
   p.engine.EndPass();
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
@@ -462,7 +465,7 @@ bool PassDriver::FirstStatementIsBinary(const std::string& line) {
 
 void PassDriver::WriteListingHeader() { program_.header.WriteListingHeader(); }
 
-void PassDriver::PageBreak(const char* kind) { program_.pages.PageBreak(kind); }
+void PassDriver::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
 
 void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.PreviousOutputLine); }
 

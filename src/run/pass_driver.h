@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/binary_detection.h"
+#include "engine/page_kind.h"
 #include "platform/dos_files.h"
 
 namespace qor {
@@ -67,7 +68,7 @@ class PassDriver {
   bool ScanForBinary(const BinaryScan& scan);
   bool FirstStatementIsBinary(const std::string& line);
   void WriteListingHeader();
-  void PageBreak(const char* kind);
+  void PageBreak(PageKind kind);
   void ToggleDropMode();
   void ConfirmColonComment(std::string& line);
   void CollectGapComment(std::string& line);

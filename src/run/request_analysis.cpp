@@ -2,12 +2,15 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
-#include "options/language_suffix.h"
+#include "common/screen_colours.h"
 #include "engine/binary_detection.h"
+#include "options/language_suffix.h"
 #include "options/option_check.h"
 #include "run/program.h"
 
 namespace qor {
+
+using namespace colour;
 
 namespace {
 bool IsSeparator(char c) { return c == ' ' || c == ','; }
@@ -40,14 +43,14 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
   std::string& line = p.state.RequestLine;
   RequestState& request = p.request;
 
-  if (p.state.BatchMode == 1) {
+  if (p.state.BatchMode) {
     // A batch entry is upper case and begins with the program's name; the
     // steps of the command line do not apply to it.
-    if (Contains(line, "/I")) p.settings.InlineOption = 1;
+    if (Contains(line, "/I")) p.settings.InlineOption = true;
   } else {
     if (Contains(line, " \\")) {
       p.dialogs.Message("Change \"\\options\" to \"/options\" in Command Line", kMessageOk, "Opps!");
-      p.console.SetColor(7, 0);
+      p.console.SetColor(kGrey, kBlack);
       p.console.ClearScreen();
       throw EndProgram{kExitStopped};
     }
@@ -83,7 +86,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
   std::string& line = p.state.RequestLine;
   RequestState& request = p.request;
   RunSettings& settings = p.settings;
-  const bool batch = p.state.BatchMode == 1;
+  const bool batch = p.state.BatchMode;
 
   request.RequestEcho = batch ? line : p.texts.ProgramName + " " + line;
 
@@ -127,14 +130,14 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
 void RequestAnalysis::TakeInlineRequest() {
   Program& p = program_;
   std::string& line = p.state.RequestLine;
-  p.settings.InlineOption = 1;
+  p.settings.InlineOption = true;
   p.request.InlineCommandText = line;
   std::string file_name = FirstWord(line);
   p.pass.FileSpecCopy = file_name;
   p.pass.BaseFileSpec = file_name;
   if (!AnalyzeFileName(file_name)) p.dialogs.Message("Bad file name - " + file_name);
-  std::string recorded = ReadInlineCommand(file_name);
-  if (recorded == kNoInlineCommand) {
+  const InlineCommandRead recorded = ReadInlineCommand(file_name);
+  if (recorded.outcome == InlineCommandRead::Outcome::NoneRecorded) {
     // The listing has not been recorded yet (its first inline run): the
     // request is carried out as typed, and records itself.
     p.dialogs.Message(std::string(kNoInlineCommand) + " in " + file_name + p.texts.CrLf + p.texts.CrLf +
@@ -143,29 +146,29 @@ void RequestAnalysis::TakeInlineRequest() {
                       kMessageOk, "Inline Request");
     return;
   }
-  if (recorded.empty()) p.state.RequestFailed = true;
-  line = recorded;
+  if (recorded.outcome == InlineCommandRead::Outcome::Unreadable) p.state.RequestFailed = true;
+  line = recorded.request;
 }
 
-std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
+RequestAnalysis::InlineCommandRead RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
   Program& p = program_;
   const std::string& name = p.texts.ProgramName;
   switch (CheckInlineRequestFile(p.files, file_name)) {
     case InlineFileCheck::Binary:
       ReportBinaryInlineFile(file_name);
-      return "";
+      return {InlineCommandRead::Outcome::Unreadable, ""};
     case InlineFileCheck::NotFound:
       ReportInlineFileNotFound(file_name);
-      return "";
+      return {InlineCommandRead::Outcome::Unreadable, ""};
     case InlineFileCheck::Fine:
       break;
   }
   const int channel = p.files.FreeChannel();
   if (channel == 0 || p.files.OpenInput(channel, file_name) != 0) {
     ReportInlineFileNotFound(file_name);
-    return "";
+    return {InlineCommandRead::Outcome::Unreadable, ""};
   }
-  std::string result = kNoInlineCommand;
+  InlineCommandRead result;
   bool failed = false;
   while (!p.files.AtEnd(channel)) {
     std::string text;
@@ -182,7 +185,7 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
       if (dash == 0) {
         failed = true;
       } else {
-        result = Mid(text, start, dash - start + 1);
+        result = {InlineCommandRead::Outcome::Found, Mid(text, start, dash - start + 1)};
       }
       break;
     }
@@ -193,9 +196,21 @@ std::string RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
   p.files.Close(channel);
   if (failed) {
     ReportInlineFileNotFound(file_name);
-    return "";
+    return {InlineCommandRead::Outcome::Unreadable, ""};
   }
   return result;
+}
+
+std::string RequestAnalysis::InlineCommandRead::Caption() const {
+  switch (outcome) {
+    case Outcome::Found:
+      return request;
+    case Outcome::NoneRecorded:
+      return kNoInlineCommand;
+    case Outcome::Unreadable:
+      break;
+  }
+  return "";
 }
 
 void RequestAnalysis::ReportBinaryInlineFile(const std::string& file_name) {
@@ -272,11 +287,11 @@ bool RequestAnalysis::AnalyzeFileName(std::string& name) {
       if (extension == entry) {
         p.dialogs.Message("No *." + entry + " Files Permitted", kMessageOk,
                           "Invalid Extensions (" + forbidden + ")");
-        p.request.FileNameRejected = kTrue;
+        p.request.FileNameRejected = true;
         return false;
       }
     }
-    p.request.FileNameRejected = kFalse;
+    p.request.FileNameRejected = false;
     pass.BackupName = Trim(pass.BaseFileSpec) + ".BAK";
     return true;
   }
@@ -284,7 +299,7 @@ bool RequestAnalysis::AnalyzeFileName(std::string& name) {
   pass.BaseFileSpec = name;
   name = Trim(name) + ".BAS";
   pass.FileSpecCopy = name;
-  p.request.FileNameRejected = kFalse;
+  p.request.FileNameRejected = false;
   return true;
 }
 

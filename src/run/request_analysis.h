@@ -39,10 +39,20 @@ class RequestAnalysis {
   // The indentation argument to IndentColumns; rewrites the text as STR$ of
   // the result.
   int CheckIndentation(std::string& text);
-  // The request recorded in the first lines of a listing; "" when the file
-  // is taken for binary or cannot be read (each reported), and
-  // `kNoInlineCommand` when it holds no recorded request.
-  std::string ReadInlineCommand(const std::string& file_name);
+  // The request recorded in the first lines of a listing.
+  struct InlineCommandRead {
+    enum class Outcome {
+      Found,
+      NoneRecorded,
+      // The file is taken for binary or cannot be read; it has been reported.
+      Unreadable,
+    };
+    Outcome outcome = Outcome::NoneRecorded;
+    std::string request;  // when found
+    // As the main form shows it: the request, `kNoInlineCommand`, or "".
+    std::string Caption() const;
+  };
+  InlineCommandRead ReadInlineCommand(const std::string& file_name);
   // The warning for an option string written without its "/".
   void WarnOptionSlash(const std::string& option_string);
 

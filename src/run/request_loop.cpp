@@ -36,11 +36,11 @@ void RequestLoop::Cycle() {
   Program& p = program_;
   RunState& state = p.state;
   if (view_only_for_request_) {
-    state.ViewOnly = kFalse;
+    state.ViewOnly = false;
     view_only_for_request_ = false;
   }
   std::optional<std::string> home = p.files.FindFirst("C:\\HOME");
-  state.HomeDirPresent = Logical(home.has_value() && *home == "HOME");
+  state.HomeDirPresent = home.has_value() && *home == "HOME";
   ResetForRequest(p.settings, p.flags);
   if (p.on_request_start) p.on_request_start(p);
 
@@ -136,7 +136,7 @@ void RequestLoop::AskExitQuestion() {
   p.state.CurrentCommand.clear();
   p.dialogs.Message("WARNING: Re-initialization may not be complete.");
   p.state.RequestLine.clear();
-  p.state.TitleScreenWanted = kFalse;
+  p.state.TitleScreenWanted = false;
   p.lifecycle.ReInitialise();
 }
 

@@ -137,7 +137,7 @@ TEST(ListingHeader, ElevenFramedLinesThatRecordTheRequest) {
 
   EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 3 /D `1");
   EXPECT_EQ(recorded, std::vector<std::string>{"QORBASIC X.BAS 3 /D `1"});
-  EXPECT_EQ(bench.program.state.HeaderDone, kTrue);
+  EXPECT_TRUE(bench.program.state.HeaderDone);
   EXPECT_EQ(bench.program.flags.LinesOnPage, 11);  // counted from 0 on page 1
 
   // Written again (an inline restart), the request keeps its one suffix.
@@ -161,7 +161,7 @@ TEST(ListingHeader, TheOpenBraceOptionLeavesOneLine) {
   };
   for (const Row& row : {Row{0, kBorder}, Row{1, "' QORBASIC X.BAS 3 /ID `1 " + std::string(51, '-') + "~"}}) {
     Bench bench;
-    bench.program.settings.OpenBraceOption = kTrue;
+    bench.program.settings.OpenBraceOption = true;
     bench.program.settings.InlineOption = row.inline_option;
     bench.program.request.RequestEcho = "QORBASIC X.BAS 3 /ID";
     bench.program.header.WriteListingHeader();
@@ -190,7 +190,7 @@ TEST(ListingHeader, TheFirstLineOfAnInlineListing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Bench bench;
-    bench.program.settings.InlineOption = 1;
+    bench.program.settings.InlineOption = true;
     bench.program.request.RequestEcho = row.request_echo;
     bench.program.request.InlineCommandLine = row.inline_command_line;
     bench.program.header.WriteListingHeader();

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,10 +157,9 @@ struct PropertyCase {
   int style = 0;
   std::string keys;
   // The answers for the later passes (a listing case's rerun_keys).
-  std::string rerun_keys;
-  bool has_rerun_keys = false;
-  // "pass3": a listing case that says its second pass may still change.
-  std::string stable = "yes";
+  std::optional<std::string> rerun_keys;
+  // A listing case that says its second pass may still change.
+  bool stable_from_third_pass = false;
 };
 
 // Test names and failure messages show the case by its name.
@@ -173,7 +173,7 @@ struct PassResult {
 PassResult FormatOnce(const PropertyCase& c, const std::string& bytes, bool later_pass = false) {
   ProgramHarness run;
   run.SetIndentStyle(c.style);
-  const std::string& keys = later_pass && c.has_rerun_keys ? c.rerun_keys : c.keys;
+  const std::string keys = later_pass ? c.rerun_keys.value_or(c.keys) : c.keys;
   for (char key : keys) run.Console().PushPromptKey(Key::Char(static_cast<unsigned char>(key)));
   run.WriteFile(c.file_name, bytes);
   run.Run(c.request);
@@ -224,15 +224,14 @@ std::vector<PropertyCase> CorpusCases() {
 
 std::vector<PropertyCase> LoadListingCaseSources() {
   std::vector<PropertyCase> cases;
-  for (const testing::ListingCase& listing_case : testing::LoadListingCases("case.txt")) {
+  for (const testing::ListingCase& listing_case : testing::LoadListingCases()) {
     PropertyCase c;
     c.name = "case_" + listing_case.name;
     c.request = listing_case.request;
     c.style = listing_case.style;
     c.keys = listing_case.keys;
     c.rerun_keys = listing_case.rerun_keys;
-    c.has_rerun_keys = listing_case.has_rerun_keys;
-    c.stable = listing_case.stable;
+    c.stable_from_third_pass = listing_case.stable_from_third_pass;
     c.file_name = SourceName(c.request);
     if (!fs::exists(listing_case.folder / c.file_name)) continue;
     c.source = ReadBytes(listing_case.folder / c.file_name);
@@ -349,13 +348,13 @@ void CheckProperty(const PropertyCase& c) {
   const PassResult third = FormatOnce(c, second.listing, true);
   ASSERT_TRUE(third.formatted);
 
-  if (c.stable != "pass3") {
+  if (!c.stable_from_third_pass) {
     const std::vector<std::string> content_1 = Content(first.listing, c.options);
     const std::vector<std::string> content_2 = Content(second.listing, c.options);
     EXPECT_TRUE(content_1 == content_2) << "pass 2 changed the code or comment lines of pass 1 at "
                                         << FirstDifference(content_1, content_2);
   }
-  if (c.stable != "pass3" && !AnnouncesSomething(first.listing)) {
+  if (!c.stable_from_third_pass && !AnnouncesSomething(first.listing)) {
     EXPECT_TRUE(second.listing == first.listing)
         << "pass 2 differs from pass 1 at " << FirstDifference(DosLines(first.listing), DosLines(second.listing));
   }

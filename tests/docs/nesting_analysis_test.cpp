@@ -88,7 +88,7 @@ TEST(NestingReport, EntriesAndTheTextOfTheExpectedStatement) {
   EXPECT_EQ(BlockEntry(ClassBlockIf), "010");
   EXPECT_EQ(BlockEntry(ClassBegin), "040");
   struct Row {
-    int closer;
+    StatementClassCode closer;
     std::string required, expected;
   };
   const std::vector<Row> rows = {
@@ -104,7 +104,7 @@ TEST(NestingReport, EntriesAndTheTextOfTheExpectedStatement) {
       {ClassEndBegin, "040", "(BEGIN)END"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.closer);
+    SCOPED_TRACE(ClassNumber(row.closer));
     EXPECT_EQ(RequiredEntry(row.closer), row.required);
     EXPECT_EQ(ExpectedStatementText(row.required), row.expected);
   }
@@ -146,7 +146,7 @@ class NestingBench : public ::testing::Test {
   std::vector<std::string> Written() { return bench_.Written(); }
   std::vector<std::string> ScreenLines() { return bench_.ScreenLines(); }
   VirtualConsole& Screen() { return bench_.harness.Console(); }
-  void NoEcho() { bench_.program.settings.EchoAllText = kFalse; }
+  void NoEcho() { bench_.program.settings.EchoAllText = false; }
 
   Bench bench_;
 };
@@ -154,7 +154,7 @@ class NestingBench : public ::testing::Test {
 enum class Step { Open, Check, Close, Restart };
 struct Call {
   Step step;
-  int statement_class;
+  StatementClassCode statement_class;
   std::string statement;
 };
 
@@ -281,7 +281,7 @@ TEST(NestingAnalysis, ProcedureLevelIsCheckedOnTheScreenOnly) {
     SCOPED_TRACE(row.level);
     Bench bench;
     VirtualConsole& console = bench.harness.Console();
-    bench.program.settings.EchoAllText = row.echoed ? kTrue : kFalse;
+    bench.program.settings.EchoAllText = row.echoed;
     console.PushPromptKey(Key::Char('x'));
     bench.program.nesting.CheckProcedureLevel(row.level);
     EXPECT_TRUE(bench.Written().empty());
@@ -293,8 +293,8 @@ TEST(NestingAnalysis, ProcedureLevelIsCheckedOnTheScreenOnly) {
 }
 
 TEST_F(NestingBench, ConstraintWarningsNameThePartToMove) {
-  Nesting().ConstraintWarning("FOR/NEXT");
-  Nesting().ConstraintWarning("CASE/EXIT DO");
+  Nesting().ConstraintWarning(Constraint::ForNextOnOneLine);
+  Nesting().ConstraintWarning(Constraint::ExitDoInCase);
   const std::vector<std::string> expected = {
       "'<>:Warning: Possible FOR/NEXT constraint error.~",
       "'<>:Place /NEXT on separate line to remove warning.~",
@@ -309,7 +309,7 @@ TEST_F(NestingBench, ConstraintWarningsNameThePartToMove) {
 TEST_F(NestingBench, EchoedAConstraintWarningCountsDownFourSeconds) {
   VirtualConsole& console = Screen();
   const double before = console.Seconds();
-  Nesting().ConstraintWarning("FOR/NEXT");
+  Nesting().ConstraintWarning(Constraint::ForNextOnOneLine);
   EXPECT_GE(console.Seconds() - before, 4.0);
   EXPECT_EQ(console.CursorColumn(), 1);  // the screen line was ended
   bool countdown_shown = false;
@@ -320,7 +320,7 @@ TEST_F(NestingBench, EchoedAConstraintWarningCountsDownFourSeconds) {
 TEST_F(NestingBench, NotEchoedAConstraintWarningIsWrittenOnceAndShown) {
   NoEcho();
   const double before = Screen().Seconds();
-  Nesting().ConstraintWarning("CASE/EXIT DO");
+  Nesting().ConstraintWarning(Constraint::ExitDoInCase);
   EXPECT_EQ(Written().size(), 2u);
   EXPECT_EQ(ScreenLines(), std::vector<std::string>{"'<>:Warning: Possible CASE/EXIT DO constraint error.~"});
   EXPECT_LT(Screen().Seconds() - before, 1.0);

@@ -6,27 +6,9 @@
 set -euo pipefail
 binary="$1"
 golden="$(cd "$(dirname "${BASH_SOURCE[0]}")/../ui/main_form" && pwd)/entry_form.txt"
-work="$(mktemp -d)"
-socket="qor-form-$$"
-session="form"
-tm() { tmux -L "$socket" "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_harness.sh"
+e2e_setup form
 screen() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
-fail() {
-  echo "FAIL: $*"
-  echo "----- screen -----"
-  screen
-  exit 1
-}
-# Waits until the screen shows the text (at most about 15 seconds).
-wait_for() {
-  for _ in $(seq 1 150); do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the screen never showed: $1"
-}
 # Waits until the screen is the form as loaded.
 wait_for_loaded_form() {
   for _ in $(seq 1 150); do
@@ -84,7 +66,7 @@ printf '\r\n' > QORBASIC.OPT
 printf 'FOR I = 1 TO 2\r\nPRINT I\r\nNEXT I\r\n' > X.BAS
 printf 'PRINT 1\r\n' > Y.BAS
 printf 'not a listing\r\n' > NOTES.TXT
-tm -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+tm new-session -d -s "$session" -x 80 -y 25 \
   "cd '$work' && TERM=xterm-256color '$binary'; echo \"status=\$?\" > '$work/status'; sleep 60"
 wait_for "ENTER to Continue"
 keys Enter

@@ -6,41 +6,16 @@
 # locale, and a terminal that cannot place the cursor.
 set -euo pipefail
 binary="$1"
-work="$(mktemp -d)"
-socket="qor-screen-$$"
-session="screen"
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "----- screen -----"
-  tm capture-pane -p -t "$session" 2>/dev/null || true
-  exit 1
-}
-# Waits until the screen shows the text (at most about `2` tenths of seconds).
-wait_for() {
-  for _ in $(seq 1 "${2:-150}"); do
-    if tm capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the screen never showed: $1"
-}
-wait_status() {
-  for _ in $(seq 1 100); do [ -f "$work/status" ] && return 0; sleep 0.1; done
-  fail "the program did not end"
-}
-start() {
-  rm -f "$work/status"
-  tm kill-session -t "$session" 2>/dev/null || true
-  tm new-session -d -s "$session" -x 100 -y 30 \
-    "cd '$work' && $1; echo \"status=\$?\" > '$work/status'; read -r -t 2 leftover; echo \"leftover=[\$leftover]\"; sleep 60"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_harness.sh"
+e2e_setup screen
+
+# After the program: what the shell still reads of keys typed ahead.
+leftover_check='read -r -t 2 leftover; echo "leftover=[$leftover]"; sleep 60'
 
 for i in $(seq 1 300); do printf 'IF A THEN\r\nPRINT %d\r\nEND IF\r\n' "$i"; done > "$work/LONG.BAS"
 
 # --- escape sequences during the echo, the hidden cursor, the closing line --
-start "TERM=xterm-256color '$binary' LONG.BAS 2 /Z"
+start_program "TERM=xterm-256color '$binary' LONG.BAS 2 /Z" "$leftover_check"
 wait_for "ENTER to Continue"
 tm send-keys -t "$session" Enter
 wait_for "PRINT 3"
@@ -71,7 +46,7 @@ tm capture-pane -p -t "$session" | grep -qE "^qorbasic: LONG.BAS formatted \([0-
 [ -f "$work/LONG.BAK" ] || fail "no backup"
 
 # --- without a UTF-8 locale the frames are drawn with visible characters ---
-start "LANG=C LC_ALL=C TERM=xterm-256color '$binary' LONG.BAS 2 /Z"
+start_program "LANG=C LC_ALL=C TERM=xterm-256color '$binary' LONG.BAS 2 /Z" "$leftover_check"
 wait_for "ENTER to Continue"
 tm send-keys -t "$session" Enter
 wait_for "Press Spacebar to Stop or Start"
@@ -88,7 +63,7 @@ grep -qF "status=1" "$work/status" || fail "abort: $(cat "$work/status")"
 wait_for "LONG.BAS left unchanged: formatting aborted"
 
 # --- a terminal that cannot place the cursor is refused -------------------
-start "TERM=dumb '$binary' LONG.BAS 2 /Z"
+start_program "TERM=dumb '$binary' LONG.BAS 2 /Z" "$leftover_check"
 wait_status
 [ "$(cat "$work/status")" = "status=3" ] || fail "TERM=dumb: $(cat "$work/status")"
 wait_for "cannot place the cursor"

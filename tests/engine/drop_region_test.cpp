@@ -56,19 +56,19 @@ TEST(DropRegionTest, ToggleMeasuresTheLineWrittenLast) {
   EXPECT_FALSE(region.DropMode());
 
   region.Toggle("        PRINT 1");
-  EXPECT_EQ(flags.DropMode, 1);
+  EXPECT_TRUE(flags.DropMode);
   EXPECT_EQ(region.DropColumns(), 8);
   EXPECT_EQ(region.ApplyDrop("        PRINT 2"), " PRINT 2");
 
   region.Toggle("anything");
-  EXPECT_EQ(flags.DropMode, 0);
+  EXPECT_FALSE(flags.DropMode);
   EXPECT_EQ(region.DropColumns(), 0);
   EXPECT_EQ(region.ApplyDrop("        PRINT 3"), "        PRINT 3");
 
   // A procedure header (or the next request) clears DropMode: the region
   // ends there, and the next marker opens a new one.
   region.Toggle("    X");
-  flags.DropMode = 0;
+  flags.DropMode = false;
   EXPECT_EQ(region.DropColumns(), 0);
   EXPECT_EQ(region.ApplyDrop("    SUB A"), "    SUB A");
   region.Toggle("");
@@ -83,7 +83,7 @@ TEST(DropRegionTest, TheWriterAppliesTheFilter) {
   DosFiles files(scratch.Path(), scratch.Path());
   VirtualConsole console;
   RunSettings settings;
-  settings.EchoAllText = kFalse;
+  settings.EchoAllText = false;
   RequestFlags flags;
   ListingWriter writer(files, console, settings, flags);
   DropRegion region(flags);

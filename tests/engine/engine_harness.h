@@ -77,11 +77,11 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
       writer_(files_, console, settings, flags),
       engine_(settings, flags, run, pass, texts, writer_, seams != nullptr ? *seams : no_seams_) {
   settings.IndentColumns = options.columns;
-  settings.IndentStyle = options.style;
-  settings.DocumentOption = Logical(options.document);
-  settings.MinimizeOption = Logical(options.minimize);
-  settings.UndocumentOption = Logical(options.undocument);
-  settings.EchoAllText = kFalse;
+  settings.IndentStyle = static_cast<IndentStyleCode>(options.style);
+  settings.DocumentOption = options.document;
+  settings.MinimizeOption = options.minimize;
+  settings.UndocumentOption = options.undocument;
+  settings.EchoAllText = false;
 }
 
 inline std::vector<std::string> EngineHarness::Format(const std::vector<std::string>& source) {
@@ -89,7 +89,7 @@ inline std::vector<std::string> EngineHarness::Format(const std::vector<std::str
   engine_.StartPass("TEST.BAS");
   pass.PreviousOutputLine.clear();
   for (const std::string& source_line : source) {
-    if (settings.IndentStyle == 4) engine_.MeasureLeadingSpaces(source_line);
+    if (settings.IndentStyle == StyleAsFound) engine_.MeasureLeadingSpaces(source_line);
     std::string statement = engine_harness_detail::WithoutLeadingTabs(Trim(source_line));
     if (Contains(statement, "\x0C")) statement.clear();
     // The program's own remarks of an earlier pass are made anew.

@@ -76,7 +76,7 @@ using Log = std::vector<std::string>;
 class LoggingPresenter : public DialogPresenter {
  public:
   explicit LoggingPresenter(Log& log) : log_(log) {}
-  int ShowMessageBox(std::string_view text, int, std::string_view title, int) override {
+  int ShowMessageBox(std::string_view text, MessageKind, std::string_view title, int) override {
     log_.push_back("box " + std::string(text) + " | " + std::string(title));
     return kAnswerOk;
   }
@@ -99,7 +99,7 @@ class LoggingHelp : public HelpService {
 class LoggingSeams : public NoEngineSeams {
  public:
   explicit LoggingSeams(Log& log) : log_(log) {}
-  void PageBreak(std::string_view kind) override { log_.push_back("break " + std::string(kind)); }
+  void PageBreak(PageKind kind) override { log_.push_back("break " + std::string(PageKindName(kind))); }
 
  private:
   Log& log_;
@@ -117,7 +117,7 @@ class LoggingEcho : public EchoSink {
 class FormTextTest : public ::testing::Test {
  protected:
   FormTextTest() {
-    settings.DocumentOption = kTrue;
+    settings.DocumentOption = true;
     settings.StatementsPerPage = 47;
     files.OpenOutput(ListingWriter::kWorkChannel, "X.@$@");
     writer.SetEchoSink(&echo);
@@ -165,7 +165,7 @@ TEST_F(FormTextTest, AControlRightAfterAPageBreakAsksForItsPage) {
 TEST_F(FormTextTest, PageFit) {
   struct Row {
     std::string name;
-    int statement_class;
+    StatementClassCode statement_class;
     int control_lines;
     int lines_on_page;
     Log expected;
@@ -192,8 +192,8 @@ TEST_F(FormTextTest, PageFit) {
     log.clear();
     state.ControlLineCount = row.control_lines;
     flags.LinesOnPage = row.lines_on_page;
-    settings.MinimizeOption = Logical(row.minimize);
-    settings.DocumentOption = Logical(row.document);
+    settings.MinimizeOption = row.minimize;
+    settings.DocumentOption = row.document;
     pass.PreviousOutputLine = row.after_break ? "'*\x0C~" : "   Caption = \"OK\"";
     form.FitControlBlockOnPage(row.statement_class);
     EXPECT_EQ(log, row.expected);

@@ -1,11 +1,14 @@
 // Layout of statements by level, columns and style: the cases a reader of a
-// listing checks first. Whole programs in every style are in layouts/.
+// listing checks first. Whole programs in every style are listing cases
+// (tests/listings).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/engine_harness.h"
+#include "support/listing_case.h"
 
 namespace qor::testing {
 namespace {
@@ -135,6 +138,19 @@ TEST(IndentationLayoutTest, BlockLabelsNumberMatchingLines) {
 
 TEST(IndentationLayoutTest, BlankSourceLinesDisappear) {
   ExpectLayout({"X = 1", "", "   ", "\t", "Y = 2"}, Options(1), {" X = 1", " Y = 2"});
+}
+
+TEST(IndentationLayoutTest, VarnholtAndBriefLayOutAsTenvik) {
+  const Listing source =
+      Lines(ReadBytes(std::filesystem::path(QOR_LISTINGS_DIR) / "engine_tenvik_2" / "SHAPES.BAS"));
+  ASSERT_FALSE(source.empty());
+  for (int columns = 0; columns <= 4; ++columns) {
+    SCOPED_TRACE(columns);
+    const Listing expected = FormatListing(source, Options(columns));
+    for (int style : {2, 3}) {
+      EXPECT_EQ(Joined(FormatListing(source, Options(columns, style))), Joined(expected)) << "style " << style;
+    }
+  }
 }
 
 }  // namespace

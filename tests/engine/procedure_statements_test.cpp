@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "common/basic_text.h"
+#include "engine/block_label_families.h"
 #include "engine/engine_harness.h"
 #include "engine/long_statement_split.h"
 #include "engine/procedure_name.h"
@@ -29,7 +31,7 @@ class ProcedureSeams : public NoEngineSeams {
   std::vector<std::string> names;  // the name after each header
 
   bool SplitLongStatement(ClassifiedStatement& statement) override { return procedures->SplitLongStatement(statement); }
-  void ExtractProcedureName(const std::string& header, int statement_class, std::string& name) override {
+  void ExtractProcedureName(const std::string& header, StatementClassCode statement_class, std::string& name) override {
     procedures->ExtractProcedureName(header, statement_class, name);
     names.push_back(name);
   }
@@ -39,8 +41,9 @@ class ProcedureSeams : public NoEngineSeams {
     std::string& text = statement.StatementText;
     const std::size_t start = FindCommentStart(text);
     if (start == std::string::npos || start + 1 >= text.size() || text[start] != '\'') return;
-    const std::size_t kind = std::string_view("{(<[").find(text[start + 1]);
-    if (kind == std::string_view::npos || text.find("})>]"[kind], start) == std::string::npos) return;
+    const auto family = std::find_if(kBlockLabelBrackets.begin(), kBlockLabelBrackets.end(),
+                                     [&](const BlockLabelBrackets& b) { return b.open == text[start + 1]; });
+    if (family == kBlockLabelBrackets.end() || text.find(family->close, start) == std::string::npos) return;
     text = TrimRight(text.substr(0, start));
   }
 };
@@ -119,7 +122,7 @@ TEST(LongStatementSplitTest, BreakPositions) {
 }
 
 struct CandidateCase {
-  int statement_class;
+  StatementClassCode statement_class;
   std::string text;
   bool cut;
 };
@@ -361,22 +364,22 @@ TEST(LongStatementSplitTest, ACaseThatIsCutBecomesAPlainLine) {
   // Written in the CASE column, one unit left of the text it had.
   EXPECT_EQ(fixture.pass.PreviousOutputLine,
             "  CASE 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, _");
-  EXPECT_NE(fixture.flags.ShowHelpAtEnd, kFalse);
+  EXPECT_TRUE(fixture.flags.ShowHelpAtEnd);
 
-  fixture.flags.ShowHelpAtEnd = kFalse;
+  fixture.flags.ShowHelpAtEnd = false;
   ClassifiedStatement whole;
   whole.StatementClass = ClassCase;
   whole.StatementText = Padded("    CASE IS > ", 90);
   EXPECT_FALSE(fixture.procedures.SplitLongStatement(whole));
   EXPECT_EQ(whole.StatementClass, ClassCase);
-  EXPECT_NE(fixture.flags.ShowHelpAtEnd, kFalse);
+  EXPECT_TRUE(fixture.flags.ShowHelpAtEnd);
 }
 
 // --- procedure names ------------------------------------------------------
 
 struct NameCase {
   const char* header;
-  int statement_class;
+  StatementClassCode statement_class;
   const char* kind;  // nullptr: not a header
   const char* name;  // nullptr: the name in force stays
 };

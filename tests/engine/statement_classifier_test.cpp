@@ -13,7 +13,7 @@ namespace {
 
 struct Row {
   std::string code;  // as the user wrote it
-  int statement_class;
+  StatementClassCode statement_class;
   int effect;
   bool align = false;
   bool form_mode = false;
@@ -129,16 +129,49 @@ TEST(StatementClassifierTest, PlainKeywordsKeepTheirCodes) {
     std::string upper = code;
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    EXPECT_EQ(ClassifyCode(upper, FirstWordOf(code), false).statement_class, expected);
+    EXPECT_EQ(ClassNumber(ClassifyCode(upper, FirstWordOf(code), false).statement_class), expected);
   }
 }
 
 TEST(StatementClassifierTest, TheBlockStackRoleOfEachClass) {
-  for (int c : {7, 8, 9, 10, 18, 40}) EXPECT_TRUE(OpensNestedBlock(c)) << c;
-  for (int c : {2, 3, 4, 43}) EXPECT_TRUE(ContinuesNestedBlock(c)) << c;
-  for (int c : {13, 14, 19, 22, 23, 41}) EXPECT_TRUE(ClosesNestedBlock(c)) << c;
+  // By number, as the nesting report shows them.
+  auto code = [](int number) { return static_cast<StatementClassCode>(number); };
+  for (int c : {7, 8, 9, 10, 18, 40}) EXPECT_TRUE(OpensNestedBlock(code(c))) << c;
+  for (int c : {2, 3, 4, 43}) EXPECT_TRUE(ContinuesNestedBlock(code(c))) << c;
+  for (int c : {13, 14, 19, 22, 23, 41}) EXPECT_TRUE(ClosesNestedBlock(code(c))) << c;
   for (int c : {-1, 0, 5, 6, 11, 17, 20, 21, 44, 100}) {
-    EXPECT_FALSE(OpensNestedBlock(c) || ContinuesNestedBlock(c) || ClosesNestedBlock(c)) << c;
+    EXPECT_FALSE(OpensNestedBlock(code(c)) || ContinuesNestedBlock(code(c)) || ClosesNestedBlock(code(c))) << c;
+  }
+}
+
+TEST(StatementClassifierTest, AStatementIsClassifiedAsItReadsWithoutTheColonItLoses) {
+  struct Row {
+    std::string code, comment;
+    StatementClassCode statement_class;
+    std::string classified;
+    bool loses_colon;
+  };
+  const std::vector<Row> rows = {
+      {"if a then:", "", ClassBlockIf, "IF A THEN", true},
+      {"END SUB :", "", ClassEndSub, "END SUB", true},
+      // A colon before a trailing comment stays, and so does the class it
+      // reads as with it.
+      {"IF A THEN:", "' note", ClassLineIf, "IF A THEN:", false},
+      // Labels and assignments keep their colon.
+      {"Start:", "", ClassOther, "START:", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    ClassifiedStatement statement;
+    statement.CodePart = row.code;
+    statement.CommentPart = row.comment;
+    statement.FirstWord = FirstWordOf(row.code);
+    for (char& c : statement.FirstWord)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const ClassifiedCode found = ClassifyStatement(statement, false);
+    EXPECT_EQ(ClassNumber(found.classification.statement_class), ClassNumber(row.statement_class));
+    EXPECT_EQ(found.code, row.classified);
+    EXPECT_EQ(found.loses_terminal_colon, row.loses_colon);
   }
 }
 

@@ -21,13 +21,19 @@ class RecordingSeams : public NoEngineSeams {
   bool list_includes = false;
 
   void QuestionableColonNote(const std::string& statement) override { calls.push_back("note " + statement); }
-  void OpenBlock(int c) override { calls.push_back("open " + std::to_string(c)); }
-  void CheckBlock(int c, const std::string& s) override { calls.push_back("check " + std::to_string(c) + " " + s); }
-  void CloseBlock(int c, const std::string& s) override { calls.push_back("close " + std::to_string(c) + " " + s); }
+  void OpenBlock(StatementClassCode c) override { calls.push_back("open " + std::to_string(ClassNumber(c))); }
+  void CheckBlock(StatementClassCode c, const std::string& s) override {
+    calls.push_back("check " + std::to_string(ClassNumber(c)) + " " + s);
+  }
+  void CloseBlock(StatementClassCode c, const std::string& s) override {
+    calls.push_back("close " + std::to_string(ClassNumber(c)) + " " + s);
+  }
   void RestartNesting() override { calls.push_back("restart"); }
   void CheckProcedureLevel(int level) override { calls.push_back("level " + std::to_string(level)); }
-  void ConstraintWarning(const std::string& text) override { calls.push_back("warning " + text); }
-  void PageBreak(std::string_view kind) override { calls.push_back("page " + std::string(kind)); }
+  void ConstraintWarning(Constraint constraint) override {
+    calls.push_back("warning " + std::string(ConstraintText(constraint)));
+  }
+  void PageBreak(PageKind kind) override { calls.push_back("page " + std::string(PageKindName(kind))); }
   void TakeTrailingComment(ClassifiedStatement& s) override { calls.push_back("take " + s.StatementText); }
   bool ListIncludedModule(const std::string& m) override {
     calls.push_back("include " + m);
@@ -99,7 +105,7 @@ TEST(StatementEngineTest, AListedIncludeReplacesItsMetacommand) {
     RecordingSeams seams;
     seams.list_includes = listed;
     EngineHarness harness(LayoutOptions{}, &seams);
-    harness.settings.IncludeListingOption = kTrue;
+    harness.settings.IncludeListingOption = true;
     const Listing out = harness.Format({"IF a THEN", "   '$INCLUDE: 'x.bi'", "END IF"});
     EXPECT_EQ(seams.calls[1], "include '$INCLUDE: 'x.bi'");
     EXPECT_EQ(Joined(out), listed ? Joined({"  IF a THEN", "    END IF"})

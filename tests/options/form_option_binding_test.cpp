@@ -41,12 +41,12 @@ TEST_F(FormOptionBindingTest, BuildsTheSavedDefaultsExample) {
   form.optpag = 0;  // None
   echo.EchoDelay = 5;
   state.MonitorLetter = "V";
-  settings.IndentStyle = 3;
+  settings.IndentStyle = StyleBrief;
 
   EXPECT_EQ(Build(), "/DLAPCZ");
   EXPECT_EQ(echo.EchoDelay, 10000);
   EXPECT_EQ(state.MonitorLetter, "C");
-  EXPECT_EQ(settings.IndentStyle, 0);
+  EXPECT_EQ(settings.IndentStyle, StyleTenvik);
   EXPECT_TRUE(presenter.shown.empty());
 }
 
@@ -60,16 +60,16 @@ TEST_F(FormOptionBindingTest, BuildListsBoxesGroupsAndSignsInOrder) {
       {[](FormControls& f, RunSettings& s) {
          f.chkdoc = f.chkund = f.chkins = f.chklow = f.chkmin = f.chkmax = f.chknar = 1;
          f.optdis = 2; f.optstyle = 4; f.optscr = 2; f.optpag = 6;
-         f.FormColonBox = f.FormRemoveNotesBox = kTrue;
-         s.OpenBraceOption = s.CloseBraceOption = s.IncludeListingOption = kTrue;
+         f.FormColonBox = f.FormRemoveNotesBox = true;
+         s.OpenBraceOption = s.CloseBraceOption = s.IncludeListingOption = true;
        }, "/IDLMTUXNFV2:*{}$"},
       {[](FormControls& f, RunSettings& s) {
          f.chkund = 1; f.optdis = 1; f.optstyle = 2; f.optscr = 1; f.optpag = 3;
-         s.IncludeListingOption = kTrue;
+         s.IncludeListingOption = true;
        }, "/URHE8$"},
       {[](FormControls& f, RunSettings&) { f.chkmax = 1; f.optstyle = 1; f.optpag = 5; }, "/XASC1"},
       {[](FormControls& f, RunSettings&) { f.optstyle = 3; f.optpag = 2; }, "/ABC7"},
-      {[](FormControls& f, RunSettings&) { f.optpag = 4; f.FormColonBox = kTrue; }, "/APC9:"},
+      {[](FormControls& f, RunSettings&) { f.optpag = 4; f.FormColonBox = true; }, "/APC9:"},
   };
   for (const Row& row : rows) {
     form = FormControls{};
@@ -83,7 +83,7 @@ TEST_F(FormOptionBindingTest, BuildSetsStyleAndMonitorFromTheirButtons) {
   form.optstyle = 4;
   form.optscr = 1;
   Build();
-  EXPECT_EQ(settings.IndentStyle, 4);
+  EXPECT_EQ(settings.IndentStyle, StyleAsFound);
   EXPECT_EQ(state.MonitorLetter, "E");
 }
 
@@ -95,7 +95,7 @@ TEST_F(FormOptionBindingTest, BuildDoesNothingWhileTheRebuildIsLocked) {
   echo.EchoDelay = 5;
   EXPECT_EQ(Build(), "/OLD");
   EXPECT_EQ(echo.EchoDelay, 5);
-  EXPECT_EQ(settings.IndentStyle, 0);
+  EXPECT_EQ(settings.IndentStyle, StyleTenvik);
   EXPECT_EQ(state.MonitorLetter, "");
 }
 
@@ -134,8 +134,8 @@ TEST_F(FormOptionBindingTest, AnEmptyStringSelectsTheDefaults) {
   form.optstyle = 4;
   form.optscr = 2;
   form.optpag = 6;
-  form.FormColonBox = form.FormRemoveNotesBox = kTrue;
-  settings.OpenBraceOption = settings.CloseBraceOption = settings.IncludeListingOption = kTrue;
+  form.FormColonBox = form.FormRemoveNotesBox = true;
+  settings.OpenBraceOption = settings.CloseBraceOption = settings.IncludeListingOption = true;
   state.LanguageIndex = 4;
 
   EXPECT_EQ(binding.ApplyOptionString(""), " `1");
@@ -146,7 +146,7 @@ TEST_F(FormOptionBindingTest, AnEmptyStringSelectsTheDefaults) {
   EXPECT_EQ(form.optscr, 0);
   EXPECT_EQ(form.optpag, 1);
   for (const OtherOptionSign& other : kOtherOptionSigns) {
-    EXPECT_EQ(other.value(form, settings), kFalse) << other.flag;
+    EXPECT_FALSE(other.value(form, settings)) << other.flag;
   }
   EXPECT_TRUE(presenter.shown.empty());
 }
@@ -154,7 +154,7 @@ TEST_F(FormOptionBindingTest, AnEmptyStringSelectsTheDefaults) {
 TEST_F(FormOptionBindingTest, SignsSetTheOtherOptionsFlags) {
   binding.ApplyOptionString("/:*${}");
   for (const OtherOptionSign& other : kOtherOptionSigns) {
-    EXPECT_EQ(other.value(form, settings), kTrue) << other.flag;
+    EXPECT_TRUE(other.value(form, settings)) << other.flag;
   }
 }
 

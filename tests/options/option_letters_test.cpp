@@ -20,7 +20,7 @@ std::string Describe(const RunSettings& s) {
       << " StripPageBreaks=" << s.StripPageBreaks << " PaginationOn=" << s.PaginationOn
       << " PageLength=" << s.PageLength << " StatementsPerPage=" << s.StatementsPerPage
       << " PageOverflowLimit=" << s.PageOverflowLimit << " IndentColumns=" << s.IndentColumns
-      << " IndentStyle=" << s.IndentStyle << " OptionString=" << s.OptionString;
+      << " IndentStyle=" << static_cast<int>(s.IndentStyle) << " OptionString=" << s.OptionString;
   return out.str();
 }
 
@@ -29,13 +29,13 @@ std::string Describe(const RunSettings& s) {
 RunSettings AfterReset() {
   RunSettings s;
   RequestFlags flags;
-  s.ColonOption = 1;
-  s.IncludeListingOption = kTrue;
+  s.ColonOption = true;
+  s.IncludeListingOption = true;
   s.IndentColumns = 3;
   s.PageLength = 77;
   s.StatementsPerPage = 65;
   s.PageOverflowLimit = 70;
-  s.DocumentOption = kTrue;  // set by the request before; the reset clears it
+  s.DocumentOption = true;  // set by the request before; the reset clears it
   ResetForRequest(s, flags);
   return s;
 }
@@ -55,34 +55,35 @@ void KeepPreviousPage(RunSettings& s) {
 
 TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
   const std::vector<LetterCase> cases = {
-      {"/DL", [](RunSettings& s) { s.DocumentOption = s.LowercaseOption = kTrue; }},
-      {"/R", [](RunSettings& s) { s.EchoRoutinesOnly = kTrue; s.EchoAllText = kFalse; }},
-      {"/NR", [](RunSettings& s) { s.EchoRoutinesOnly = kTrue; s.EchoAllText = kFalse; }},
-      {"/N", [](RunSettings& s) { s.EchoAllText = kFalse; }},
+      {"/DL", [](RunSettings& s) { s.DocumentOption = s.LowercaseOption = true; }},
+      {"/R", [](RunSettings& s) { s.EchoRoutinesOnly = true; s.EchoAllText = false; }},
+      {"/NR", [](RunSettings& s) { s.EchoRoutinesOnly = true; s.EchoAllText = false; }},
+      {"/N", [](RunSettings& s) { s.EchoAllText = false; }},
       {"/", [](RunSettings&) {}},
       // Letters that only the form or the request analysis look at.
       {"/AXTPSHBFCEVO$", [](RunSettings&) {}},
       // Contradictions are all applied.
       {"/UDMI", [](RunSettings& s) {
-         s.UndocumentOption = s.DocumentOption = s.MinimizeOption = kTrue;
-         s.InlineOption = 1;
+         s.UndocumentOption = s.DocumentOption = s.MinimizeOption = true;
+         s.InlineOption = true;
        }},
       {"/:*{}", [](RunSettings& s) {
-         s.ColonOption = 1;
-         s.RemoveNotesOption = s.OpenBraceOption = s.CloseBraceOption = kTrue;
+         s.ColonOption = true;
+         s.RemoveNotesOption = true;
+         s.OpenBraceOption = s.CloseBraceOption = true;
        }},
-      {"/9", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
-      {"/8", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 77; s.StatementsPerPage = 65; s.PageOverflowLimit = 70; }},
-      {"/7", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 66; s.StatementsPerPage = 56; s.PageOverflowLimit = 61; }},
-      {"/6", [](RunSettings& s) { s.PaginationOn = 1; }},
-      {"/1", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 130; s.StatementsPerPage = 111; s.PageOverflowLimit = 116; }},
-      {"/2", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 170; s.StatementsPerPage = 145; s.PageOverflowLimit = 150; }},
+      {"/9", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
+      {"/8", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 77; s.StatementsPerPage = 65; s.PageOverflowLimit = 70; }},
+      {"/7", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 66; s.StatementsPerPage = 56; s.PageOverflowLimit = 61; }},
+      {"/6", [](RunSettings& s) { s.PaginationOn = true; }},
+      {"/1", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 130; s.StatementsPerPage = 111; s.PageOverflowLimit = 116; }},
+      {"/2", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 170; s.StatementsPerPage = 145; s.PageOverflowLimit = 150; }},
       // 6 is looked for before 2, 9 before 6.
-      {"/26", [](RunSettings& s) { s.PaginationOn = 1; }},
-      {"/69", [](RunSettings& s) { s.PaginationOn = 1; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
+      {"/26", [](RunSettings& s) { s.PaginationOn = true; }},
+      {"/69", [](RunSettings& s) { s.PaginationOn = true; s.PageLength = 88; s.StatementsPerPage = 75; s.PageOverflowLimit = 80; }},
       // Z: no pagination, and the page length of the request before stays.
       {"/Z6", KeepPreviousPage},
-      {"/DZ:", [](RunSettings& s) { KeepPreviousPage(s); s.DocumentOption = kTrue; s.ColonOption = 1; }},
+      {"/DZ:", [](RunSettings& s) { KeepPreviousPage(s); s.DocumentOption = true; s.ColonOption = true; }},
   };
   for (const LetterCase& row : cases) {
     SCOPED_TRACE(row.options);
@@ -92,7 +93,7 @@ TEST(ApplyOptionLettersTest, SetsTheSettingsOfEachLetter) {
 
     RunSettings expected = AfterReset();
     expected.OptionString = row.options;
-    expected.ColonOption = 0;
+    expected.ColonOption = false;
     expected.PageLength = 55;
     expected.StatementsPerPage = 47;
     expected.PageOverflowLimit = 52;

@@ -19,7 +19,7 @@ struct ShownMessage {
 
 class RecordingPresenter : public DialogPresenter {
  public:
-  int ShowMessageBox(std::string_view text, int kind, std::string_view title, int) override {
+  int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title, int) override {
     shown.push_back({std::string(text), kind, std::string(title)});
     if (answers.empty()) return kAnswerOk;
     const int answer = answers.front();

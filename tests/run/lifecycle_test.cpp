@@ -122,8 +122,10 @@ TEST(StartUp, TheTitleScreenCountdownsShowInTheYellowOfTheirPrompt) {
   DosFiles files(harness.Directory(), testing::ShippedHelpDirectory());
   ToolkitDialogs presenter(harness.Console());
   Program program(harness.Console(), files, presenter, "");
-  for (int mode : {1, 3}) {
-    program.lifecycle.ShowTitleScreen(mode);
+  using Moment = Lifecycle::TitleMoment;
+  for (Moment moment : {Moment::StartUp, Moment::FinalStop}) {
+    const int mode = moment == Moment::StartUp ? 1 : 3;
+    program.lifecycle.ShowTitleScreen(moment);
     VirtualConsole& console = harness.Console();
     EXPECT_EQ(console.RowText(24).substr(72, 5), "[ 0 ]") << "mode " << mode;
     EXPECT_EQ(console.CellAt(24, 73).attribute, MakeAttribute(14, 0)) << "mode " << mode;

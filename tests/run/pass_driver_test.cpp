@@ -157,13 +157,13 @@ class EmbeddedRequest : public ::testing::Test {
   std::string option_string;
   std::string request_echo;
   int inline_option = 0;
-  int document_option = 0;
+  bool document_option = false;
 };
 
 TEST_F(EmbeddedRequest, RecordedOptionsApplyToARequestWithoutOptions) {
   RunPassWith("' QORBASIC X.BAS 3 /DM `1 -------~\r\nPRINT 1\r\n", "", "QORBASIC X.BAS 2");
   EXPECT_EQ(option_string, "/DM");
-  EXPECT_EQ(document_option, -1);
+  EXPECT_TRUE(document_option);
   EXPECT_EQ(inline_option, 1);
   EXPECT_EQ(request_echo, "QORBASIC X.BAS 2 /DM");
   EXPECT_EQ(Statements(harness.FormattedListing("X.BAS")), std::vector<std::string>{"PRINT 1"});

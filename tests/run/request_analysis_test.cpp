@@ -298,7 +298,7 @@ TEST_P(RecordedRequest, IsReadFromTheTopOfTheListing) {
   const RecordedCase& row = GetParam();
   AnalysisBench bench;
   if (row.contents) bench.harness.WriteFile(row.file_name, *row.contents);
-  EXPECT_EQ(bench.program.analysis.ReadInlineCommand(row.file_name), row.result);
+  EXPECT_EQ(bench.program.analysis.ReadInlineCommand(row.file_name).Caption(), row.result);
   std::vector<DialogRecord> boxes = bench.Records();
   ASSERT_EQ(boxes.size(), row.boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {

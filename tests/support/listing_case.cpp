@@ -22,11 +22,11 @@ std::string ReadBytes(const fs::path& path) {
 
 namespace {
 
-ListingCase ReadCase(const fs::path& folder, const std::string& control_file) {
+ListingCase ReadCase(const fs::path& folder) {
   ListingCase c;
   c.name = folder.filename().string();
   c.folder = folder;
-  std::istringstream lines(ReadBytes(folder / control_file));
+  std::istringstream lines(ReadBytes(folder / kCaseFile));
   std::string line;
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -37,24 +37,23 @@ ListingCase ReadCase(const fs::path& folder, const std::string& control_file) {
     if (key == "request") c.request = value;
     if (key == "style") c.style = std::stoi(value);
     if (key == "keys") c.keys = value;
-    if (key == "rerun_keys") {
-      c.rerun_keys = value;
-      c.has_rerun_keys = true;
-    }
-    if (key == "stable") c.stable = value;
+    if (key == "rerun_keys") c.rerun_keys = value;
+    if (key == "stable") c.stable_from_third_pass = value == "pass3";
+    if (key == "include_listing") c.include_listing = value == "yes";
+    if (key == "listing") c.listing = value;
   }
   return c;
 }
 
 }  // namespace
 
-std::vector<ListingCase> LoadListingCases(const std::string& control_file) {
+std::vector<ListingCase> LoadListingCases() {
   std::vector<ListingCase> cases;
   const fs::path root(QOR_LISTINGS_DIR);
   if (!fs::exists(root)) return cases;
   for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-    if (!entry.is_directory() || !fs::exists(entry.path() / control_file)) continue;
-    cases.push_back(ReadCase(entry.path(), control_file));
+    if (!entry.is_directory() || !fs::exists(entry.path() / kCaseFile)) continue;
+    cases.push_back(ReadCase(entry.path()));
   }
   std::sort(cases.begin(), cases.end(), [](const ListingCase& a, const ListingCase& b) { return a.name < b.name; });
   return cases;

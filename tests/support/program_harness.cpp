@@ -66,8 +66,8 @@ int ProgramHarness::Run(const std::string& command_tail) {
   Program program(console_, files, dialogs, command_tail);
   if (caught_) program.WatchSignals(caught_);
   program.on_request_start = [style = indent_style_, include = include_listing_](Program& p) {
-    p.settings.IndentStyle = style;
-    if (include) p.settings.IncludeListingOption = kTrue;
+    p.settings.IndentStyle = static_cast<IndentStyleCode>(style);
+    if (include) p.settings.IncludeListingOption = true;
   };
   return program.Run();
 }

@@ -1,5 +1,6 @@
 #include "ui/commands/dir_command.h"
 
+#include "common/screen_colours.h"
 #include "help/help_menus.h"
 
 namespace qor {
@@ -21,7 +22,7 @@ std::optional<std::string> DirCommand::ChooseCommand(std::string_view reply) {
 
 void DirCommand::Run(int screen_lines_limit) {
   // The form is gone: the menu and the listing stand on a plain screen.
-  console_.SetColor(7, 0);
+  console_.SetColor(colour::kGrey, colour::kBlack);
   console_.ResetTextWindow();
   console_.ClearScreen();
   const HelpMenuText menu = BuildHelpMenu(kDirMenu);

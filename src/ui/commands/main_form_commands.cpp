@@ -1,7 +1,6 @@
 #include "ui/commands/main_form_commands.h"
 
 #include "common/basic_text.h"
-#include "common/logical.h"
 #include "help/help_keys.h"
 #include "options/language_suffix.h"
 
@@ -35,7 +34,7 @@ void MainFormCommands::Oops(std::string_view text) {
   dialogs_.Message(text, kMessageOk, kOopsTitle);
 }
 
-bool MainFormCommands::AskYesNo(std::string_view text, std::string_view title, int kind) {
+bool MainFormCommands::AskYesNo(std::string_view text, std::string_view title, MessageKind kind) {
   return dialogs_.Message(text, kind, title) == kAnswerYes;
 }
 
@@ -49,28 +48,28 @@ void MainFormCommands::Format() {
     return;
   }
   // Without an assigned language the run can only be a view.
-  if (state_.LanguageIndex == 0 && state_.ViewOnly == kFalse) {
+  if (state_.LanguageIndex == 0 && !state_.ViewOnly) {
     help_.ShowHelpScreen(help::command_keys::kNoLanguage);
-    state_.ViewOnly = kTrue;
+    state_.ViewOnly = true;
   }
   binding_.BuildOptionString();
   view_.RefreshCurrentCommand();
   request_.option_text = controls_.FormOptionString;
 
   const std::string& crlf = texts_.CrLf;
-  const std::string question = std::string("  ") + (state_.ViewOnly != kFalse ? " View" : "Format") +
+  const std::string question = std::string("  ") + (state_.ViewOnly ? " View" : "Format") +
                                " Command Requested" + crlf + crlf + "Is this the desired command?" +
                                crlf + crlf + view_.Caption(kCurrentLine) + crlf + crlf;
   if (AskYesNo(question, "Comfirm", kMessageYesNo)) {
     view_.Hide();
   } else {
-    state_.ViewOnly = kFalse;
+    state_.ViewOnly = false;
     state_.FormCommand = kFormCommandDeclined;
   }
 }
 
 void MainFormCommands::View() {
-  state_.ViewOnly = kTrue;
+  state_.ViewOnly = true;
   Format();
 }
 

@@ -64,7 +64,7 @@ class MainFormCommands {
  private:
   // Beep and an "Opps!" message.
   void Oops(std::string_view text);
-  bool AskYesNo(std::string_view text, std::string_view title, int kind);
+  bool AskYesNo(std::string_view text, std::string_view title, MessageKind kind);
 
   MainFormView& view_;
   FormControls& controls_;

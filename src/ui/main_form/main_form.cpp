@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/basic_text.h"
-#include "common/logical.h"
+#include "common/screen_colours.h"
 #include "options/language_suffix.h"
 #include "ui/main_form/main_form_table.h"
 #include "ui/toolkit/check_box.h"
@@ -109,7 +109,7 @@ void MainForm::Run() {
 // --- building --------------------------------------------------------------------
 
 void MainForm::Build() {
-  form_.SetColors({7, 0});
+  form_.SetColors({colour::kGrey, colour::kBlack});
   for (const EntryControl& entry : EntryControls()) {
     const std::string name(entry.name);
     const std::string caption(entry.caption);
@@ -259,7 +259,7 @@ void MainForm::WireCaptions() {
 // --- loading ---------------------------------------------------------------------
 
 void MainForm::Load() {
-  state_.ViewOnly = kFalse;
+  state_.ViewOnly = false;
   request_texts_ = FormRequestTexts{};
   // A new form: every box clear, every group at its default button.
   controls_ = FormControls{};
@@ -524,7 +524,7 @@ void MainForm::IndentationFieldKey(int& code) {
 
 void MainForm::OtherOptionsMenu() {
   SetHelpLine("Manually Enter Choice, or Q to Quit (Ok and Cancel are Inoperative)");
-  auto mark = [](int flag) { return std::string(flag != kFalse ? "[X]" : "[ ]"); };
+  auto mark = [](bool flag) { return std::string(flag ? "[X]" : "[ ]"); };
   for (;;) {
     std::string menu = FitToWidth(mark(controls_.FormRemoveNotesBox) + "*) Remove *NOTE Comments  ", 30) +
                        FitToWidth(mark(settings_.IncludeListingOption) + "$) Output Include Listing ", 30);
@@ -544,12 +544,12 @@ void MainForm::OtherOptionsMenu() {
       if (entry.sign != choice) continue;
       for (const OtherOptionSign& other : kOtherOptionSigns) {
         if (other.sign != choice) continue;
-        int& flag = other.value(controls_, settings_);
+        bool& flag = other.value(controls_, settings_);
         const int answer = dialogs_.Message(
-            "Do you wish to change the setting to " + std::string(flag != kFalse ? "OFF." : "ON."), kMessageYesNo,
+            "Do you wish to change the setting to " + std::string(flag ? "OFF." : "ON."), kMessageYesNo,
             entry.title);
         if (answer == kAnswerYes) {
-          flag = flag != kFalse ? kFalse : kTrue;
+          flag = !flag;
           BuildOptions();
         }
       }

@@ -9,13 +9,14 @@
 #include <cstdint>
 
 #include "common/screen_color_settings.h"
+#include "common/screen_colours.h"
 #include "platform/console.h"
 
 namespace qor::toolkit {
 
 struct ColorPair {
-  int foreground = 7;
-  int background = 0;
+  int foreground = colour::kGrey;
+  int background = colour::kBlack;
   bool operator==(const ColorPair&) const = default;
 };
 
@@ -27,23 +28,23 @@ inline std::uint8_t AttributeOf(ColorPair colors) {
 inline constexpr int kDefaultColor = -1;
 
 struct ColorScheme {
-  ColorPair box{0, 7};                 // body and border of a box or a bordered form
-  ColorPair title_bar{15, 1};          // the title row of a box
-  ColorPair button{0, 3};              // a command button without colours of its own
-  ColorPair focused_button{15, 2};     // ... while it has the focus
-  int access_key_foreground = 15;      // the "&" letter of a caption
-  int focused_access_key_foreground = 14;
-  ColorPair edit{15, 0};               // a text box without colours of its own
-  ColorPair selected_text{0, 3};       // text that the next key replaces
-  ColorPair scroll_bar{15, 1};
-  int disabled_foreground = 8;         // captions of disabled controls
+  ColorPair box{colour::kBlack, colour::kGrey};  // body and border of a box or a bordered form
+  ColorPair title_bar{colour::kBrightWhite, colour::kBlue};  // the title row of a box
+  ColorPair button{colour::kBlack, colour::kCyan};  // a command button without colours of its own
+  ColorPair focused_button{colour::kBrightWhite, colour::kGreen};  // ... while it has the focus
+  int access_key_foreground = colour::kBrightWhite;  // the "&" letter of a caption
+  int focused_access_key_foreground = colour::kYellow;
+  ColorPair edit{colour::kBrightWhite, colour::kBlack};  // a text box without colours of its own
+  ColorPair selected_text{colour::kBlack, colour::kCyan};  // text that the next key replaces
+  ColorPair scroll_bar{colour::kBrightWhite, colour::kBlue};
+  int disabled_foreground = colour::kDarkGrey;  // captions of disabled controls
   // The screen around and beneath forms: its colours and the character it
   // is filled with.
-  ColorPair desktop{7, 0};
+  ColorPair desktop{colour::kGrey, colour::kBlack};
   unsigned char desktop_pattern = ' ';
-  ColorPair active_border{15, 0};      // the border of the form that has the focus
-  ColorPair menu{0, 7};                // a menu bar and its items
-  ColorPair selected_menu{15, 0};      // the chosen menu item
+  ColorPair active_border{colour::kBrightWhite, colour::kBlack};  // the border of the form that has the focus
+  ColorPair menu{colour::kBlack, colour::kGrey};  // a menu bar and its items
+  ColorPair selected_menu{colour::kBrightWhite, colour::kBlack};  // the chosen menu item
   bool window_shadow = true;
   bool three_d = false;
 };

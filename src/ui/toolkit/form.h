@@ -134,7 +134,7 @@ class Form {
   std::string caption_;
   bool title_bar_ = false;
   bool border_ = false;
-  ColorPair colors_{0, 7};
+  ColorPair colors_{colour::kBlack, colour::kGrey};
   ColorScheme scheme_;
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focused_ = nullptr;

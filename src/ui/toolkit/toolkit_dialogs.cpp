@@ -5,7 +5,7 @@
 
 namespace qor {
 
-int ToolkitDialogs::ShowMessageBox(std::string_view text, int kind, std::string_view title,
+int ToolkitDialogs::ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
                                    int answer_at_end_of_input) {
   return toolkit::RunMessageBox(console_, scheme_, text, kind, title, answer_at_end_of_input);
 }

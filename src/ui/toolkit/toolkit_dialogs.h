@@ -16,7 +16,7 @@ class ToolkitDialogs : public DialogPresenter {
   explicit ToolkitDialogs(Console& console, toolkit::ColorScheme scheme = {})
       : console_(console), scheme_(scheme) {}
 
-  int ShowMessageBox(std::string_view text, int kind, std::string_view title,
+  int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
                      int answer_at_end_of_input = kAnswerDefaultButton) override;
   std::string ShowInputBox(std::string_view prompt, std::string_view title,
                            std::string_view default_reply) override;

@@ -245,7 +245,7 @@ TEST(MainFormOptions, ArrowsMoveInsideAGroupPastTheDisabledStyles) {
   fixture.Console().PushKey(kDown);                               // past Varnholt and Brief: As Found
   fixture.Run([&](MainForm& form) {
     EXPECT_EQ(FocusName(form), "optstyle(4)");
-    EXPECT_EQ(fixture.ProgramRecords().settings.IndentStyle, 4);
+    EXPECT_EQ(fixture.ProgramRecords().settings.IndentStyle, StyleAsFound);
     EXPECT_EQ(fixture.ProgramRecords().form_controls.FormOptionString, "/AFC6");
     return false;
   });
@@ -265,8 +265,8 @@ TEST(MainFormOtherOptions, TheMenuChangesItsFlagsAtOnceAndIsLeftWithQ) {
     return false;
   });
   const RunSettings& settings = fixture.ProgramRecords().settings;
-  EXPECT_EQ(settings.IncludeListingOption, kTrue);
-  EXPECT_EQ(settings.OpenBraceOption, kTrue) << "a flag without an entry of its own";
+  EXPECT_TRUE(settings.IncludeListingOption);
+  EXPECT_TRUE(settings.OpenBraceOption) << "a flag without an entry of its own";
   EXPECT_EQ(fixture.ProgramRecords().form_controls.FormOptionString, "/APC6{$");
   EXPECT_EQ(console.BellCount(), 1) << "the -- entries beep";
 

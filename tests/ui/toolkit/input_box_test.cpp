@@ -127,7 +127,7 @@ TEST(Cursor, ShowsOnlyWhileAFieldTakesTyping) {
 
   console.shown.clear();
   console.PushKeys("\r");
-  dialogs.ShowMessageBox("Question?", 4, "Confirm");
+  dialogs.ShowMessageBox("Question?", kMessageYesNo, "Confirm");
   EXPECT_EQ(console.shown, (std::vector<bool>{false}));
 }
 

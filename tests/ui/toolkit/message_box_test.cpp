@@ -33,7 +33,7 @@ TEST_P(MessageBoxAnswers, KeysGiveTheExpectedButton) {
   VirtualConsole console;
   for (const Key& key : c.keys) console.PushKey(key);
   ToolkitDialogs dialogs(console);
-  EXPECT_EQ(dialogs.ShowMessageBox("Question?", c.kind, "Confirm"), c.answer) << c.what;
+  EXPECT_EQ(dialogs.ShowMessageBox("Question?", static_cast<MessageKind>(c.kind), "Confirm"), c.answer) << c.what;
   EXPECT_FALSE(console.KeysPending()) << c.what;
 }
 
@@ -122,7 +122,7 @@ TEST(MessageBox, ClickOnAButtonPressesIt) {
     c.PushKey(Key::Click(buttons_row, static_cast<int>(at) + 1));
   });
   ToolkitDialogs dialogs(console);
-  EXPECT_EQ(dialogs.ShowMessageBox("Save changes?", 259, "Confirm"), kAnswerCancel);
+  EXPECT_EQ(dialogs.ShowMessageBox("Save changes?", kMessageYesNoCancelDefaultNo, "Confirm"), kAnswerCancel);
 }
 
 TEST(MessageBox, TitleBarShowsTheTitleOrNothing) {
@@ -136,7 +136,7 @@ TEST(MessageBox, TitleBarShowsTheTitleOrNothing) {
                                         static_cast<std::size_t>(box->right - box->left + 1));
     });
     ToolkitDialogs dialogs(console);
-    dialogs.ShowMessageBox("Invalid Character Entry", 0, title);
+    dialogs.ShowMessageBox("Invalid Character Entry", kMessageOk, title);
     const std::size_t first = bar.find_first_not_of(' ');
     if (title.empty()) {
       EXPECT_EQ(first, std::string::npos) << "[" << bar << "]";
@@ -210,7 +210,7 @@ TEST(MessageBox, LongLinesWrapInsideTheWidestBox) {
   std::string text;
   for (int i = 0; i < 30; ++i) text += "word ";
   ToolkitDialogs dialogs(console);
-  dialogs.ShowMessageBox(text, 0, "Wide");
+  dialogs.ShowMessageBox(text, kMessageOk, "Wide");
   EXPECT_LE(seen.right - seen.left + 1, toolkit::kMaxBoxWidth);
   EXPECT_EQ(seen.bottom - seen.top + 1 - 5, 3);  // 150 characters at 70 a row
   EXPECT_EQ(console.Transcript().at(0).text, text);

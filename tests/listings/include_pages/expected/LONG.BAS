@@ -1,0 +1,7 @@
+DECLARE SUB Report ()
+'$INCLUDE: 'TABLE.BI'
+CALL Report
+
+SUB Report
+PRINT "done"
+END SUB
