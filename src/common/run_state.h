@@ -50,7 +50,6 @@ struct RunState {
   bool ViewOnly = false;
   bool HomeDirPresent = false;
   bool HeaderDone = false;
-  int HoldingComments = 0;
   bool MainModuleOpen = true;
   // "main" until the first procedure header of the run, then "SUB" or
   // "FUNCTION" from the latest one (page headers show it); not set back
@@ -59,7 +58,6 @@ struct RunState {
   std::string ContinuationPrefix;
   std::array<int, 11> BlockCounters{};
   std::array<std::string, 11> BlockLabelStacks{};
-  std::array<std::string, 101> HeldCommentLines{};
   // Dialog state shared by every box.
   int LastAnswer = 0;
   std::string MessageTitle;

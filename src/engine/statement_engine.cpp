@@ -230,7 +230,6 @@ void StatementEngine::ProcessAndWrite() {
   if (!settings_.MinimizeOption && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
   if (IsProcedureEnd(cls)) {
     state_.ProcedureName.clear();
-    run_.HoldingComments = 1;
     seams_.StartGapCollection();
   }
   EndOfStatement(box_line);
@@ -356,7 +355,7 @@ void StatementEngine::EndOfStatement(bool box_line) {
   if (IsProcedureHeader(cls)) {
     state_.IndentLevel = 1;
     state_.InProcedures = true;
-    run_.HoldingComments = 0;
+    seams_.EndGapCollection();
     if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
   }
   if (state_.IndentLevel < 0) state_.LabelExtra = 0;

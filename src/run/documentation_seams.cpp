@@ -14,6 +14,7 @@ void DocumentationSeams::WriteMainlineNotes(const std::string& last_mainline_cod
 }
 void DocumentationSeams::WriteGapComments(StatementClassCode statement_class) { program_.notes.WriteGapComments(statement_class); }
 void DocumentationSeams::StartGapCollection() { program_.notes.StartGapCollection(); }
+void DocumentationSeams::EndGapCollection() { program_.notes.EndGapCollection(); }
 void DocumentationSeams::TakeTrailingComment(ClassifiedStatement& statement) {
   program_.notes.TakeTrailingComment(statement);
 }

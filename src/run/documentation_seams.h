@@ -16,6 +16,7 @@ class DocumentationSeams : public EngineSeams {
                           bool last_written_was_comment_line) override;
   void WriteGapComments(StatementClassCode statement_class) override;
   void StartGapCollection() override;
+  void EndGapCollection() override;
   void TakeTrailingComment(ClassifiedStatement& statement) override;
   void WriteMovedComment() override;
   void OpenBlock(StatementClassCode statement_class) override;

@@ -47,8 +47,7 @@ void Lifecycle::RebuildRecords() {
   RunState& state = p.state;
   state.BlockCounters = {};
   state.BlockLabelStacks = {};
-  state.HeldCommentLines = {};
-  state.HoldingComments = 0;
+  p.notes.Reinitialise();
   p.console.ResetTextWindow();
   p.console.SetScreenRows(25);
   state.ScreenRows = 25;

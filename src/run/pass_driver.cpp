@@ -224,7 +224,7 @@ void PassDriver::TakeLine() {
       PageBreak(PageKind::New);
       line = t.PageBreakMarker;
     }
-    if (p.state.HoldingComments == 1) CollectGapComment(line);
+    if (p.notes.HoldingComments()) CollectGapComment(line);
     if (line != t.PageBreakMarker) return;
   }
 }

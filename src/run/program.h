@@ -10,7 +10,6 @@
 #include "common/run_settings.h"
 #include "common/run_state.h"
 #include "docs/comment_notes.h"
-#include "docs/docs_context.h"
 #include "docs/include_listing.h"
 #include "docs/listing_header.h"
 #include "docs/nesting_analysis.h"
@@ -105,7 +104,6 @@ class Program {
   // writes.
   DocumentationSeams seams;
   StatementEngine engine;
-  DocsContext docs_context;
   NestingAnalysis nesting;
   CommentNotes notes;
   Pagination pages;
