@@ -23,7 +23,7 @@ void BatchRequests::OpenBatchFile(const std::string& name) {
 void BatchRequests::NextBatchEntry() {
   Program& p = program_;
   for (;;) {
-    if (p.files.AtEnd(kBatchChannel)) p.lifecycle.Finish();
+    if (p.files.AtEnd(kBatchChannel)) throw EndProgram::ThroughFinish();
     std::string line;
     if (int error = p.files.ReadLine(kBatchChannel, line); error != 0) {
       p.handlers.StandardErrorHandler(error);

@@ -40,7 +40,7 @@ void ErrorHandlers::StandardErrorHandler(int error_number) {
                         p.state.StepMarker + ")";
   int answer = p.dialogs.Message(p.state.MessageText, kMessageOkCancel, " Standard Error Handler ");
   if (error_number == dos_error::kOutOfMemory) throw EndProgram{kExitStopped};
-  if (answer == kAnswerCancel) p.lifecycle.Finish();
+  if (answer == kAnswerCancel) throw EndProgram::ThroughFinish();
   throw NextRequestCycle{};
 }
 
@@ -56,12 +56,12 @@ void ErrorHandlers::FileAccessHandler(int error_number) {
       p.state.RequestLine.clear();
       throw RestartFromStartUp{};
     }
-    p.lifecycle.StopProgram();
+    throw EndProgram::Stopped();
   }
   p.dialogs.Message(p.state.StepMarker + " Error" + Str(error_number) + error_text +
                         " while opening file - " + p.pass.OpenName,
                     kMessageOk, "I/O Error");
-  p.lifecycle.StopProgram();
+  throw EndProgram::Stopped();
 }
 
 void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(kOpening, error_number, {}, {}); }
@@ -76,7 +76,7 @@ void ErrorHandlers::BackupDeleteHandler(int error_number) {
   p.state.RequestFailed = true;
   p.dialogs.Message("Formatted file " + pass.WorkFileName + " saved.", kMessageOk,
                     "Hint: File attribute may be READ-ONLY");
-  p.lifecycle.StopProgram();
+  throw EndProgram::Stopped();
 }
 
 void ErrorHandlers::ListingDeleteHandler(int error_number) {
@@ -88,7 +88,7 @@ void ErrorHandlers::ListingDeleteHandler(int error_number) {
   if (error_number != dos_error::kPathFileAccess) return;
   p.state.RequestFailed = true;
   p.dialogs.Message(pass.CldName, kMessageOk, "Hint: File attribute may be READ-ONLY");
-  p.lifecycle.StopProgram();
+  throw EndProgram::Stopped();
 }
 
 void ErrorHandlers::RenameHandler(int kind, int error_number, std::string_view target, std::string_view kept) {
@@ -115,7 +115,7 @@ void ErrorHandlers::ReportAndStop(int kind, int error_number, std::string_view t
                       kMessageOk, "Renaming Error");
   }
   if (!kept.empty()) p.dialogs.Message(kept, kMessageOk, "Hint: Nothing Was Lost");
-  p.lifecycle.StopProgram();
+  throw EndProgram::Stopped();
 }
 
 }  // namespace qor

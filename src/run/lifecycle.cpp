@@ -62,22 +62,6 @@ void Lifecycle::RebuildRecords() {
   p.files.Close(BatchRequests::kBatchChannel);
 }
 
-void Lifecycle::SelectScreenRows() {
-  Program& p = program_;
-  RunState& state = p.state;
-  state.ScreenRows = 25;
-  int wanted = 0;
-  if (state.MonitorLetter == "C") wanted = 25;
-  if (state.MonitorLetter == "E") wanted = 43;
-  if (state.MonitorLetter == "V") wanted = 50;
-  if (wanted == 0) return;
-  if (p.console.SetScreenRows(wanted)) {
-    state.ScreenRows = wanted;
-  } else {
-    // The display cannot show that many rows: carry on with 25.
-    p.console.SetScreenRows(25);
-  }
-}
 
 void Lifecycle::ShowTitleScreen(TitleMoment moment) {
   Program& p = program_;
@@ -181,9 +165,18 @@ void Lifecycle::EndBySignal(int signal) {
   throw EndProgram{kExitSignalBase + signal, farewell};
 }
 
-void Lifecycle::ReInitialise() {
-  program_.state.RequestLine.clear();
-  throw RestartFromStartUp{};
+void Lifecycle::Close(const EndProgram& end) {
+  switch (end.way) {
+    case EndProgram::Way::ThroughFinish:
+      Finish();
+    case EndProgram::Way::ThroughFinalStop:
+      FinalStop();
+    case EndProgram::Way::Stopped:
+      StopProgram();
+    case EndProgram::Way::Now:
+      break;
+  }
+  throw end;
 }
 
 }  // namespace qor

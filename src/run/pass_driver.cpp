@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "run/screen_rows.h"
 #include "common/screen_colours.h"
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
@@ -77,7 +78,7 @@ void PassDriver::RunPass() {
   pass.PreviousStatement.clear();
   source_at_end_ = false;
 
-  p.lifecycle.SelectScreenRows();
+  SelectScreenRows(p.state, p.console);
   if (!p.state.HeaderDone) WriteListingHeader();
   p.echo_screen.ShowEchoScreen();
   pass.ContinuationDialect =
@@ -100,7 +101,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
     if (pass.AbortPass) {
       p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
-      p.lifecycle.Finish();
+      throw EndProgram::ThroughFinish();
     }
     if (pass.ContinuationDialect && Contains(pass.PreviousStatement, "_") &&
         pass.PreviousStatement.ends_with('_')) {
@@ -354,7 +355,7 @@ void PassDriver::AbortByUser() {
   }
   p.pass.WorkFileInProgress = false;
   p.state.RequestFailed = true;
-  p.lifecycle.Finish();
+  throw EndProgram::ThroughFinish();
 }
 
 void PassDriver::EndOfPass() {

@@ -56,9 +56,13 @@ void Program::WatchSignals(std::function<int()> caught) {
 
 bool Program::RunOneRequest(const std::string& request) {
   try {
-    lifecycle.RebuildRecords();
-    state.RequestLine = UpperCase(request);
-    request_loop.RunFormRequest();
+    try {
+      lifecycle.RebuildRecords();
+      state.RequestLine = UpperCase(request);
+      request_loop.RunFormRequest();
+    } catch (const EndProgram& end) {
+      lifecycle.Close(end);
+    }
   } catch (const NextRequestCycle&) {
   } catch (const RestartFromStartUp&) {
   } catch (const EndProgram&) {
@@ -68,7 +72,11 @@ bool Program::RunOneRequest(const std::string& request) {
 
 int Program::Run() {
   try {
-    lifecycle.StartUp();
+    try {
+      lifecycle.StartUp();
+    } catch (const EndProgram& end) {
+      lifecycle.Close(end);
+    }
   } catch (const EndProgram& end) {
     console.Present();
     if (!end.farewell.empty()) {

@@ -103,7 +103,7 @@ RequestAnalysis::Outcome RequestLoop::RequestFromForm() {
   ShowForm();
   switch (p.state.FormCommand) {
     case kFormQuit:
-      p.lifecycle.FinalStop();
+      throw EndProgram::ThroughFinalStop();
     case kFormDirectory:
       p.dir_command.Run(p.form_state.ScreenLinesLimit);
       throw NextRequestCycle{};
@@ -132,12 +132,13 @@ void RequestLoop::AskExitQuestion() {
   // back: the question is answered Yes.
   int answer = p.dialogs.Message("Exit " + p.texts.ProgramName + " Program", kMessageYesNoDefaultNo,
                                  p.texts.ConfirmTitle, kAnswerYes);
-  if (answer == kAnswerYes) p.lifecycle.Finish();
+  if (answer == kAnswerYes) throw EndProgram::ThroughFinish();
   p.state.CurrentCommand.clear();
   p.dialogs.Message("WARNING: Re-initialization may not be complete.");
+  // Start-up again from rebuilding the records, with an empty request.
   p.state.RequestLine.clear();
   p.state.TitleScreenWanted = false;
-  p.lifecycle.ReInitialise();
+  throw RestartFromStartUp{};
 }
 
 }  // namespace qor
