@@ -61,9 +61,8 @@ class Program {
   // backup, no command files. For runs whose listing is only looked at.
   void KeepListingInMemory(MemoryLineSink& sink) {
     writer.SetLineSink(&sink);
-    writes_files_ = false;
+    command_files.WriteNoFiles();
   }
-  bool WritesFiles() const { return writes_files_; }
   // Carries out one request as the main form hands it over ("file
   // indentation options"), without start-up's title screen and command
   // file and without the exit question; TRUE when the pass came to the end
@@ -132,9 +131,6 @@ class Program {
   CommandInterpreter interpreter;
   DirCommand dir_command;
   FormFileChecks form_file_checks;
-
- private:
-  bool writes_files_ = true;
 };
 
 }  // namespace qor
