@@ -31,7 +31,7 @@ std::string IncludedFileName(std::string_view metacommand) {
 }
 
 IncludeListing::IncludeListing(const FixedTexts& texts, RequestFlags& flags, PassState& pass, EchoState& echo,
-                               EngineState& engine, ListingWriter& writer, Console& console, Waits& waits,
+                               StatementEngine& engine, ListingWriter& writer, Console& console, Waits& waits,
                                EchoScreen& echo_screen, DosFiles& files, Pagination& pages)
     : texts_(texts),
       flags_(flags),
@@ -52,8 +52,7 @@ bool IncludeListing::ListIncludedModule(const std::string& metacommand) {
   writer_.WriteOutputLine(line);
   // The metacommand stands in the listing as its statement's line.
   pass_.PreviousOutputLine = line;
-  engine_.LastCharacter = line.back();
-  engine_.BoxWidth = 0;
+  engine_.TakeWrittenLine(line);
 
   flags_.InIncludeFile = true;
   ListModule(metacommand);

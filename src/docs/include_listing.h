@@ -16,7 +16,7 @@
 #include "common/run_state.h"
 #include "echo/echo_screen.h"
 #include "echo/waiting.h"
-#include "engine/engine_state.h"
+#include "engine/statement_engine.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "docs/pagination.h"
@@ -32,7 +32,7 @@ class IncludeListing {
  public:
   static constexpr int kModuleChannel = 4;
 
-  IncludeListing(const FixedTexts& texts, RequestFlags& flags, PassState& pass, EchoState& echo, EngineState& engine,
+  IncludeListing(const FixedTexts& texts, RequestFlags& flags, PassState& pass, EchoState& echo, StatementEngine& engine,
                  ListingWriter& writer, Console& console, Waits& waits, EchoScreen& echo_screen, DosFiles& files,
                  Pagination& pages);
 
@@ -57,7 +57,8 @@ class IncludeListing {
   RequestFlags& flags_;
   PassState& pass_;
   EchoState& echo_;
-  EngineState& engine_;
+  // Told of the metacommand line written for the statement.
+  StatementEngine& engine_;
   ListingWriter& writer_;
   Console& console_;
   Waits& waits_;

@@ -45,8 +45,7 @@ void Lifecycle::StartUp() {
 void Lifecycle::RebuildRecords() {
   Program& p = program_;
   RunState& state = p.state;
-  state.BlockCounters = {};
-  state.BlockLabelStacks = {};
+  p.engine.Reinitialise();
   p.notes.Reinitialise();
   p.console.ResetTextWindow();
   p.console.SetScreenRows(25);

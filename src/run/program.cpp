@@ -27,7 +27,7 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       header(texts, settings, flags, state, request, pass, writer, console),
       procedures(texts, settings, flags, state, pass, engine.State(), writer),
       form_text(engine.State(), settings, flags, pass, writer, {dialogs, help, seams, [this] { echo_screen.ShowEchoScreen(); }}),
-      includes(texts, flags, pass, echo, engine.State(), writer, console, waits, echo_screen, files, pages),
+      includes(texts, flags, pass, echo, engine, writer, console, waits, echo_screen, files, pages),
       handlers(texts, state, pass, dialogs, summary),
       command_files(files, texts, dialogs),
       analysis(*this),
