@@ -3,8 +3,8 @@
 namespace qor {
 
 int Dialogs::Message(std::string_view text, MessageKind kind, std::string_view title, int answer_at_end_of_input) {
-  state_.LastAnswer = presenter_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
-  return state_.LastAnswer;
+  last_answer_ = presenter_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
+  return last_answer_;
 }
 
 std::string Dialogs::Input(std::string_view prompt, std::string_view title,

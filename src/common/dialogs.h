@@ -3,7 +3,7 @@
 // boxes, and the multi-line information boxes built line by line. The boxes
 // themselves are drawn by the form toolkit, which implements `DialogPresenter`;
 // everything above the toolkit talks to `Dialogs`, which also keeps the
-// answer of the last box in `LastAnswer`.
+// answer of the last box (`LastAnswer`).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,10 +64,13 @@ class Dialogs {
   std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
   void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }
   RunState& State() { return state_; }
+  // The answer of the last message box (0 before the first).
+  int LastAnswer() const { return last_answer_; }
 
  private:
   DialogPresenter& presenter_;
   RunState& state_;
+  int last_answer_ = 0;
 };
 
 // A multi-line box whose body is built a line at a time and which is never

@@ -56,10 +56,11 @@ struct RunState {
   // per file, only at start-up and re-initialisation.
   std::string RoutineKind = "main";
   std::string ContinuationPrefix;
+  // Written by the block labels alone.
   std::array<int, 11> BlockCounters{};
   std::array<std::string, 11> BlockLabelStacks{};
-  // Dialog state shared by every box.
-  int LastAnswer = 0;
+  // The title and text the next box is given (the answer of the last one
+  // is kept by the dialogs).
   std::string MessageTitle;
   std::string MessageText;
   // The form's indentation text, kept for recorded inline requests.
