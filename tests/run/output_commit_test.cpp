@@ -26,9 +26,8 @@ const std::string kNew = "  PRINT \"text\" ' formatted\r\n";
 
 // The end of a pass over X.BAS: the source holds the old text, the work
 // file the new one, and the commit decides what becomes of them.
-class Commit : public ::testing::Test {
- protected:
-  Commit() {
+struct CommitBench {
+  CommitBench() {
     Name("X.BAS");
     harness.WriteFile("X.BAS", kOld);
     harness.WriteFile("X.@$@", kNew);
@@ -79,61 +78,180 @@ class Commit : public ::testing::Test {
   Program program{harness.Console(), files, presenter, ""};
 };
 
-TEST_F(Commit, FirstCommitMakesTheSourceTheBackup) {
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.BAS"), kNew);
-  EXPECT_FALSE(Exists("X.@$@"));
-  EXPECT_TRUE(Boxes().empty()) << "no message reports a successful commit";
+class Commit : public ::testing::Test, protected CommitBench {
+ protected:
+  using CommitBench::Run;
+};
+
+// What one commit is expected to leave.
+struct ExpectedBox {
+  std::optional<std::string> text;   // not looked at when empty
+  std::optional<std::string> title;  // not looked at when empty
+};
+inline const std::string kAbsent = "<absent>";
+struct CommitCase {
+  std::string name;
+  // Files, names and switches before the commit.
+  std::function<void(CommitBench&)> arrange;
+  std::optional<int> status;  // how the commit ended the program, if it did
+  // Every message box, in order.
+  std::vector<ExpectedBox> boxes;
+  // Each file's bytes afterwards (by its DOS name), or kAbsent.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::optional<bool> request_failed = std::nullopt;
+  // Any further check of the row.
+  std::function<void(CommitBench&)> also = nullptr;
+};
+
+class CommitCases : public ::testing::TestWithParam<CommitCase>, protected CommitBench {
+ protected:
+  using CommitBench::Run;
+};
+
+TEST_P(CommitCases, LeaveTheFilesAndMessagesExpected) {
+  const CommitCase& c = GetParam();
+  if (c.arrange) c.arrange(*this);
+  EXPECT_EQ(Run(), c.status);
+  const std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), c.boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE("box " + std::to_string(i));
+    if (c.boxes[i].text) {
+      EXPECT_EQ(boxes[i].text, *c.boxes[i].text);
+    }
+    if (c.boxes[i].title) {
+      EXPECT_EQ(boxes[i].title, *c.boxes[i].title);
+    }
+  }
+  for (const auto& [name, bytes] : c.files) {
+    SCOPED_TRACE(name);
+    if (bytes == kAbsent) {
+      EXPECT_FALSE(Exists(name));
+    } else {
+      EXPECT_EQ(Read(name), bytes);
+    }
+  }
+  if (c.request_failed) {
+    EXPECT_EQ(program.state.RequestFailed, *c.request_failed);
+  }
+  if (c.also) c.also(*this);
 }
 
-// The listing must hold the source's program: one that lost a statement is
-// not committed, and the message says where the two part.
-TEST_F(Commit, AListingThatIsNotTheSourcesProgramStaysInTheWorkFile) {
-  const std::string source = "A = 1\r\nB = 2\r\nC = 3\r\n";
-  const std::string listing = "'header~\r\n  A = 1\r\n  C = 3\r\n";
-  harness.WriteFile("X.BAS", source);
-  harness.WriteFile("X.@$@", listing);
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAS"), source);
-  EXPECT_EQ(Read("X.@$@"), listing);
-  EXPECT_FALSE(Exists("X.BAK"));
-  EXPECT_TRUE(program.state.RequestFailed) << "the run ends with status 1";
-  EXPECT_EQ(program.summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].title, "Nothing Committed");
-  EXPECT_EQ(Boxes()[0].text,
-            "The formatted listing does not hold the program of X.BAS:\nline 2 of the source: B = 2\n"
-            "line 3 of the listing: C = 3\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged");
-}
+const std::string kLowered = "  print \"text\"\r\n";
+const std::string kShortSource = "A = 1\r\nB = 2\r\nC = 3\r\n";
+const std::string kListingWithoutB = "'header~\r\n  A = 1\r\n  C = 3\r\n";
 
-TEST_F(Commit, AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption) {
-  harness.WriteFile("X.@$@", "  print \"text\"\r\n");
-  program.settings.LowercaseOption = kTrue;
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  program.settings.LowercaseOption = kFalse;
-  harness.WriteFile("Y.BAS", kOld);
-  harness.WriteFile("Y.@$@", "  print \"text\"\r\n");
-  Name("Y.BAS");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_FALSE(Exists("Y.BAK")) << "without the option letter case is part of the program";
-}
+const std::vector<CommitCase> kCommitCases = {
+    // A commit that succeeds: the source becomes the backup, the listing
+    // takes its place, and no message reports it.
+    {"FirstCommitMakesTheSourceTheBackup", nullptr, std::nullopt, {},
+     {{"X.BAK", kOld}, {"X.BAS", kNew}, {"X.@$@", kAbsent}}},
+    {"TheOldBackupIsReplaced", [](CommitBench& b) { b.harness.WriteFile("X.BAK", "PRINT \"older\"\r\n"); },
+     std::nullopt, {}, {{"X.BAK", kOld}, {"X.BAS", kNew}}},
+    {"ARequestWithoutExtensionCommitsToBas", [](CommitBench& b) { b.Name("X"); }, std::nullopt, {},
+     {{"X.BAK", kOld}, {"X.BAS", kNew}},
+     std::nullopt,
+     [](CommitBench& b) { EXPECT_EQ(b.program.pass.FileSpec, "X.BAS"); }},
+    // The listing must hold the source's program: one that lost a statement
+    // is not committed, and the message says where the two part.
+    {"AListingThatIsNotTheSourcesProgramStaysInTheWorkFile",
+     [](CommitBench& b) {
+       b.harness.WriteFile("X.BAS", kShortSource);
+       b.harness.WriteFile("X.@$@", kListingWithoutB);
+     },
+     std::nullopt,
+     {{"The formatted listing does not hold the program of X.BAS:\nline 2 of the source: B = 2\n"
+       "line 3 of the listing: C = 3\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged",
+       "Nothing Committed"}},
+     {{"X.BAS", kShortSource}, {"X.@$@", kListingWithoutB}, {"X.BAK", kAbsent}},
+     true,
+     [](CommitBench& b) {
+       EXPECT_EQ(b.program.summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
+     }},
+    {"AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption",
+     [](CommitBench& b) {
+       b.harness.WriteFile("X.@$@", kLowered);
+       b.program.settings.LowercaseOption = true;
+     },
+     std::nullopt, {}, {{"X.BAK", kOld}}},
+    // Without the option letter case is part of the program.
+    {"ALoweredListingIsNotTheProgramWithoutTheLowerCaseOption",
+     [](CommitBench& b) { b.harness.WriteFile("X.@$@", kLowered); }, std::nullopt,
+     {{std::nullopt, "Nothing Committed"}}, {{"X.BAK", kAbsent}}},
+    // Each failure of the commit: what the user is told, how the program
+    // ends, and where the old and the new text are afterwards.
+    {"AReadOnlyBackupKeepsTheListingInTheWorkFile",
+     [](CommitBench& b) {
+       b.harness.WriteFile("X.BAK", "older");
+       b.MakeReadOnly("X.BAK");
+     },
+     kExitStopped,
+     {{"Error 75 (Path or File Access)  while deleting - X.BAK", ""},
+      {"Formatted file X.@$@ saved.", "Hint: File attribute may be READ-ONLY"}},
+     {{"X.BAS", kOld}, {"X.@$@", kNew}, {"X.BAK", "older"}},
+     true},
+    {"ADirectoryWhereTheBackupShouldGo",
+     [](CommitBench& b) { fs::create_directory(b.harness.Directory() / "X.BAK"); }, kExitStopped,
+     {{"Error 75 (Path or File Access)  while deleting - X.BAK", std::nullopt},
+      {"Formatted file X.@$@ saved.", std::nullopt}},
+     {{"X.BAS", kOld}, {"X.@$@", kNew}}},
+    {"ASourceNamedLikeItsBackupIsNeverDeleted",
+     [](CommitBench& b) {
+       fs::remove(b.harness.Directory() / "X.BAS");
+       b.harness.WriteFile("X.BAK", kOld);
+       b.Name("X.BAK");
+     },
+     kExitStopped,
+     {{"Error  58 while renaming file - X.BAK to X.BAK", "Renaming Error"},
+      {"Formatted file X.@$@ saved.\nThe File (X.BAK) Remains Unchanged", std::nullopt}},
+     {{"X.BAK", kOld}, {"X.@$@", kNew}}},
+    // The view mode and the include listing never touch the source.
+    {"ViewModeThrowsTheWorkFileAway", [](CommitBench& b) { b.program.state.ViewOnly = true; }, std::nullopt,
+     {{"The File (X.BAS) Remains Unchanged", "View Complete"}},
+     {{"X.@$@", kAbsent}, {"X.BAK", kAbsent}, {"X.BAS", kOld}}},
+    {"ViewModeWithTheIncludeListing",
+     [](CommitBench& b) {
+       b.program.state.ViewOnly = true;
+       b.program.settings.IncludeListingOption = true;
+     },
+     std::nullopt,
+     {{"Include List File (X.CLD) Generated.", ""}, {"The File (X.BAS) Remains Unchanged", "View Complete"}},
+     {{"X.CLD", kNew}, {"X.@$@", kAbsent}, {"X.BAS", kOld}}},
+    {"TheIncludeListingLeavesTheSourceAlone",
+     [](CommitBench& b) {
+       b.program.settings.IncludeListingOption = true;
+       b.harness.WriteFile("X.CLD", "old listing");
+     },
+     std::nullopt,
+     {{}, {"The File (X.BAS) Remains Unchanged", "Include Listing Complete"}},
+     {{"X.CLD", kNew}, {"X.BAS", kOld}, {"X.BAK", kAbsent}, {"X.@$@", kAbsent}}},
+    {"AReadOnlyIncludeListing",
+     [](CommitBench& b) {
+       b.program.settings.IncludeListingOption = true;
+       b.harness.WriteFile("X.CLD", "old listing");
+       b.MakeReadOnly("X.CLD");
+     },
+     kExitStopped,
+     {{},
+      {"Error 75 (Path or File Access)  while deleting - X.CLD", std::nullopt},
+      {"X.CLD", "Hint: File attribute may be READ-ONLY"}},
+     {{"X.CLD", "old listing"}, {"X.@$@", kNew}, {"X.BAS", kOld}}},
+    {"ASourceNamedLikeItsIncludeListingIsNeverDeleted",
+     [](CommitBench& b) {
+       b.program.settings.IncludeListingOption = true;
+       fs::remove(b.harness.Directory() / "X.BAS");
+       b.harness.WriteFile("X.CLD", kOld);
+       b.Name("X.CLD");
+     },
+     kExitStopped,
+     {{},
+      {"Error  58 while renaming file - X.@$@ to X.CLD", std::nullopt},
+      {"Formatted file X.@$@ saved.\nThe File (X.CLD) Remains Unchanged", std::nullopt}},
+     {{"X.CLD", kOld}, {"X.@$@", kNew}}},
+};
 
-TEST_F(Commit, TheOldBackupIsReplaced) {
-  harness.WriteFile("X.BAK", "PRINT \"older\"\r\n");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.BAS"), kNew);
-}
-
-TEST_F(Commit, ARequestWithoutExtensionCommitsToBas) {
-  Name("X");
-  EXPECT_EQ(program.pass.FileSpec, "X.BAS");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.BAS"), kNew);
-}
+INSTANTIATE_TEST_SUITE_P(Commits, CommitCases, ::testing::ValuesIn(kCommitCases),
+                         [](const ::testing::TestParamInfo<CommitCase>& info) { return info.param.name; });
 
 TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
   fs::remove(harness.Directory() / "X.BAS");
@@ -158,48 +276,6 @@ TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
   lower_program.commit.CommitOutput();
   EXPECT_EQ(lower.FileNames(), (std::vector<std::string>{"x.bak", "x.bas"}));
   EXPECT_EQ(lower.ReadFile("x.bas"), kNew);
-}
-
-// Each failure of the commit: what the user is told, how the program ends,
-// and where the old and the new text are afterwards.
-TEST_F(Commit, AReadOnlyBackupKeepsTheListingInTheWorkFile) {
-  harness.WriteFile("X.BAK", "older");
-  MakeReadOnly("X.BAK");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Error 75 (Path or File Access)  while deleting - X.BAK");
-  EXPECT_EQ(boxes[0].title, "");
-  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.");
-  EXPECT_EQ(boxes[1].title, "Hint: File attribute may be READ-ONLY");
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
-  EXPECT_EQ(Read("X.BAK"), "older");
-  EXPECT_TRUE(program.state.RequestFailed);
-}
-
-TEST_F(Commit, ADirectoryWhereTheBackupShouldGo) {
-  fs::create_directory(harness.Directory() / "X.BAK");
-  EXPECT_EQ(Run(), kExitStopped);
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[0].text, "Error 75 (Path or File Access)  while deleting - X.BAK");
-  EXPECT_EQ(Boxes()[1].text, "Formatted file X.@$@ saved.");
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
-}
-
-TEST_F(Commit, ASourceNamedLikeItsBackupIsNeverDeleted) {
-  fs::remove(harness.Directory() / "X.BAS");
-  harness.WriteFile("X.BAK", kOld);
-  Name("X.BAK");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Error  58 while renaming file - X.BAK to X.BAK");
-  EXPECT_EQ(boxes[0].title, "Renaming Error");
-  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.\nThe File (X.BAK) Remains Unchanged");
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
 }
 
 TEST_F(Commit, AFileOfTheSameNameInAnotherLetterCaseIsLeftAlone) {
@@ -234,15 +310,10 @@ TEST_F(Commit, ASourceChangedOrReplacedDuringThePassIsNotCommitted) {
        "Error 53 (File Not Found - X.BAS) while looking at file - X.BAS", "<missing>"},
   };
   for (const Row& row : rows) {
-    ProgramHarness run;
-    run.WriteFile("X.BAS", kOld);
-    run.WriteFile("X.@$@", kNew);
-    DosFiles run_files(run.Directory(), testing::ShippedHelpDirectory());
-    ToolkitDialogs run_presenter(run.Console());
-    Program run_program(run.Console(), run_files, run_presenter, "");
-    run_program.pass.FileSpec = run_program.pass.FileSpecCopy = "X.BAS";
-    run_program.analysis.AnalyzeFileName(run_program.pass.FileSpec);
-    run_program.pass.WorkFileName = "X.@$@";
+    CommitBench bench;
+    ProgramHarness& run = bench.harness;
+    DosFiles& run_files = bench.files;
+    Program& run_program = bench.program;
     run_files.IdentifyName("X.BAS", run_program.pass.SourceIdentity);
     row.change(run);
     run_program.commit.CommitOutput();
@@ -279,17 +350,6 @@ TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
   EXPECT_EQ(Read("X.@$@"), kNew);
 }
 
-TEST_F(Commit, ViewModeThrowsTheWorkFileAway) {
-  program.state.ViewOnly = kTrue;
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_FALSE(Exists("X.@$@"));
-  EXPECT_FALSE(Exists("X.BAK"));
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, "The File (X.BAS) Remains Unchanged");
-  EXPECT_EQ(Boxes()[0].title, "View Complete");
-}
-
 TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
   program.state.ViewOnly = kTrue;
   // The box is drawn over the echo screen; what was printed before it is
@@ -303,62 +363,6 @@ TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
   });
   Run();
   EXPECT_TRUE(seen);
-}
-
-TEST_F(Commit, ViewModeWithTheIncludeListing) {
-  program.state.ViewOnly = kTrue;
-  program.settings.IncludeListingOption = kTrue;
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.CLD"), kNew);
-  EXPECT_FALSE(Exists("X.@$@"));
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[0].text, "Include List File (X.CLD) Generated.");
-  EXPECT_EQ(Boxes()[0].title, "");
-  EXPECT_EQ(Boxes()[1].text, "The File (X.BAS) Remains Unchanged");
-  EXPECT_EQ(Boxes()[1].title, "View Complete");
-}
-
-TEST_F(Commit, TheIncludeListingLeavesTheSourceAlone) {
-  program.settings.IncludeListingOption = kTrue;
-  harness.WriteFile("X.CLD", "old listing");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.CLD"), kNew);
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  EXPECT_FALSE(Exists("X.BAK"));
-  EXPECT_FALSE(Exists("X.@$@"));
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].text, "The File (X.BAS) Remains Unchanged");
-  EXPECT_EQ(Boxes()[1].title, "Include Listing Complete");
-}
-
-TEST_F(Commit, AReadOnlyIncludeListing) {
-  program.settings.IncludeListingOption = kTrue;
-  harness.WriteFile("X.CLD", "old listing");
-  MakeReadOnly("X.CLD");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1].text, "Error 75 (Path or File Access)  while deleting - X.CLD");
-  EXPECT_EQ(boxes[2].text, "X.CLD");
-  EXPECT_EQ(boxes[2].title, "Hint: File attribute may be READ-ONLY");
-  EXPECT_EQ(Read("X.CLD"), "old listing");
-  EXPECT_EQ(Read("X.@$@"), kNew);
-  EXPECT_EQ(Read("X.BAS"), kOld);
-}
-
-TEST_F(Commit, ASourceNamedLikeItsIncludeListingIsNeverDeleted) {
-  program.settings.IncludeListingOption = kTrue;
-  fs::remove(harness.Directory() / "X.BAS");
-  harness.WriteFile("X.CLD", kOld);
-  Name("X.CLD");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1].text, "Error  58 while renaming file - X.@$@ to X.CLD");
-  EXPECT_EQ(boxes[2].text, "Formatted file X.@$@ saved.\nThe File (X.CLD) Remains Unchanged");
-  EXPECT_EQ(Read("X.CLD"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
 }
 
 TEST_F(Commit, TheLinesReadAreShownWhenTheHomeDirectoryIsThere) {
