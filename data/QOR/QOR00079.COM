@@ -1,9 +1,7 @@
- QORBASIC Help                                                         qor00079 
+ QORBASIC Help - End of These Pages                                    qor00079 
 
- The help page asked for is not part of this installation.
+ That was the last page of this topic: there are no further pages to show.
 
- The help screens are text files in the QOR folder that comes with the
- program (beside the executable in a build tree, or in the installed data
- directory). Set QORBASIC_HELP to a folder of your own to use another set.
-
- Press any key to go on with the program.
+ Press any key to return to where you were. The other topics are reached
+ from the captions of the form, or with the Help command (Alt-H) and its
+ Manual Help menus.

@@ -2,7 +2,8 @@
 
 namespace qor {
 
-int Dialogs::Message(std::string_view text, MessageKind kind, std::string_view title, int answer_at_end_of_input) {
+MessageAnswer Dialogs::Message(std::string_view text, MessageKind kind, std::string_view title,
+                               MessageAnswer answer_at_end_of_input) {
   last_answer_ = presenter_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
   return last_answer_;
 }

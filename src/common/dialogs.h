@@ -8,30 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/message_kinds.h"
 #include "common/run_state.h"
 #include "common/screen_color_settings.h"
 
 namespace qor {
-
-// Kinds of message boxes: the buttons and which one is the default.
-enum MessageKind : int {
-  kMessageOk = 0,                 // OK
-  kMessageOkCancel = 1,           // OK, Cancel (default OK)
-  kMessageYesNo = 4,              // Yes, No (default Yes)
-  kMessageYesNoCancelDefaultNo = 259,
-  kMessageYesNoDefaultNo = 260,
-};
-
-// Answers: the button pressed.
-enum MessageAnswer : int {
-  // Not a button: a box that no one is left to answer (a headless run at the
-  // end of its input) takes its default button.
-  kAnswerDefaultButton = 0,
-  kAnswerOk = 1,
-  kAnswerCancel = 2,
-  kAnswerYes = 6,
-  kAnswerNo = 7,
-};
 
 class DialogPresenter {
  public:
@@ -41,8 +22,8 @@ class DialogPresenter {
   // left to answer, the box answers `answer_at_end_of_input`, or its default
   // button for `kAnswerDefaultButton`.
   // (Every override keeps the same default.)
-  virtual int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
-                             int answer_at_end_of_input = kAnswerDefaultButton) = 0;
+  virtual MessageAnswer ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
+                                       MessageAnswer answer_at_end_of_input = kAnswerDefaultButton) = 0;
   // Shows a modal input box; returns the reply, "" for Cancel.
   virtual std::string ShowInputBox(std::string_view prompt, std::string_view title,
                                    std::string_view default_reply) = 0;
@@ -59,18 +40,18 @@ class Dialogs {
  public:
   Dialogs(DialogPresenter& presenter, RunState& state) : presenter_(presenter), state_(state) {}
 
-  int Message(std::string_view text, MessageKind kind = kMessageOk, std::string_view title = {},
-              int answer_at_end_of_input = kAnswerDefaultButton);
+  MessageAnswer Message(std::string_view text, MessageKind kind = kMessageOk, std::string_view title = {},
+                        MessageAnswer answer_at_end_of_input = kAnswerDefaultButton);
   std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
   void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }
   RunState& State() { return state_; }
   // The answer of the last message box (0 before the first).
-  int LastAnswer() const { return last_answer_; }
+  MessageAnswer LastAnswer() const { return last_answer_; }
 
  private:
   DialogPresenter& presenter_;
   RunState& state_;
-  int last_answer_ = 0;
+  MessageAnswer last_answer_ = kAnswerDefaultButton;
 };
 
 // A multi-line box whose body is built a line at a time and which is never

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/logical.h"
+#include "common/message_kinds.h"
 #include "platform/dos_files.h"
 
 namespace qor {
@@ -35,6 +36,16 @@ struct FixedTexts {
 // Builds every fixed text from the program's own constants.
 FixedTexts BuildFixedTexts();
 
+// The codes the form leaves in `FormCommand` for the request loop.
+enum FormCommandCode : int {
+  kFormShowAgain = 0,        // form load: the form is shown again
+  kFormCommandDeclined = 1000,  // Format or View answered No
+  kFormQuit = 1001,          // Quit answered Yes: the program ends
+  kFormDirectory = 1002,     // DIR: the request loop runs the DIR command
+  kFormBatchHelp = 1005,     // Batch: the form is shown again
+  kFormRunRequest = 1006,    // Format or View: run the request built on the form
+};
+
 struct RunState {
   std::string RequestLine;       // the request now being analysed
   std::string CommandTail;       // the command tail as typed, upper case
@@ -46,7 +57,7 @@ struct RunState {
   int ScreenRows = 25;
   bool TitleScreenWanted = true;
   std::string StepMarker;
-  int FormCommand = 0;
+  FormCommandCode FormCommand = kFormShowAgain;
   bool ViewOnly = false;
   bool HomeDirPresent = false;
   bool HeaderDone = false;

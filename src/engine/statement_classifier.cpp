@@ -164,8 +164,7 @@ ClassifiedCode ClassifyStatement(const ClassifiedStatement& statement, bool form
   // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
   // A colon inside a literal that the line leaves open is part of its text.
   found.loses_terminal_colon = statement.CommentPart.empty() && found.code.ends_with(':') &&
-                               !EndsInsideLiteral(found.code) &&
-                               IsKeywordClass(found.classification.statement_class);
+                               !EndsInsideLiteral(found.code) && IsKeywordClass(found.classification.statement_class);
   if (found.loses_terminal_colon) {
     found.code.pop_back();
     found.code = TrimBlanksAndTabs(found.code);

@@ -57,7 +57,7 @@ void StatementEngine::EndPass() {
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
   statement_ = ClassifiedStatement{};
   statement_.StatementText = statement_text;
-  classified_code_.clear();
+  classified_code_.reset();
   split_ = false;
   label_length_ = 0;
   ScanAndIndent(BeginsWithDigit(statement_text));
@@ -164,9 +164,9 @@ void StatementEngine::ClassifyAndCarryOut() {
   if (OpensNestedBlock(cls)) {
     seams_.OpenBlock(cls);
   } else if (ContinuesNestedBlock(cls)) {
-    seams_.CheckBlock(cls, classified_code_);
+    seams_.CheckBlock(cls, found.code);
   } else if (ClosesNestedBlock(cls)) {
-    seams_.CloseBlock(cls, classified_code_);
+    seams_.CloseBlock(cls, found.code);
   }
 }
 
@@ -206,7 +206,9 @@ void StatementEngine::ProcessAndWrite() {
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
   if (cls == ClassBegin) seams_.LookupControlSize(text);
-  if (cls == ClassFor && Contains(classified_code_, "NEXT")) seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
+  if (cls == ClassFor && classified_code_ && Contains(*classified_code_, "NEXT")) {
+    seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
+  }
 
   if (settings_.UndocumentOption && !StartsWith(text, texts_.CommentMark)) {
     seams_.TakeTrailingComment(statement_);
@@ -240,7 +242,8 @@ void StatementEngine::DocumentStatement() {
   const StatementClassCode cls = statement_.StatementClass;
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
-  const bool exit_do = statement_.FirstWord != "REM" && Contains(classified_code_, "EXIT DO");
+  const bool exit_do =
+      statement_.FirstWord != "REM" && classified_code_ && Contains(*classified_code_, "EXIT DO");
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);

@@ -31,6 +31,7 @@
 // the abort question), the moved comment, the overflow check, and the blank
 // line after END SUB, END FUNCTION and END TYPE. Every line goes through the
 // listing writer; every call into another subsystem goes through the seams.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -109,7 +110,8 @@ class StatementEngine {
 
   // The current statement and what the steps learn about it.
   ClassifiedStatement statement_;
-  std::string classified_code_;  // upper case, "" when not classified
+  // Upper case, as classified; nothing for a statement without code.
+  std::optional<std::string> classified_code_;
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
   std::string routine_header_;    // a procedure header before it was split

@@ -61,7 +61,7 @@ void ErrorHandlers::FileAccessHandler(int error_number) {
   throw EndProgram::Stopped();
 }
 
-void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(kOpening, error_number, {}, {}); }
+void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(FileStep::Opening, error_number, {}, {}); }
 
 void ErrorHandlers::BackupDeleteHandler(int error_number) {
   if (error_number == dos_error::kFileNotFound) return;  // there was no old backup
@@ -86,20 +86,20 @@ void ErrorHandlers::ListingDeleteHandler(int error_number) {
   throw EndProgram::Stopped();
 }
 
-void ErrorHandlers::RenameHandler(int kind, int error_number, std::string_view target, std::string_view kept) {
-  ReportAndStop(kind, error_number, target, kept);
+void ErrorHandlers::RenameHandler(FileStep step, int error_number, std::string_view target, std::string_view kept) {
+  ReportAndStop(step, error_number, target, kept);
 }
 
-void ErrorHandlers::ReportAndStop(int kind, int error_number, std::string_view target, std::string_view kept) {
+void ErrorHandlers::ReportAndStop(FileStep step, int error_number, std::string_view target, std::string_view kept) {
   const PassState& pass = pass_;
   state_.RequestFailed = true;
-  const std::string& named = kind == kOpening            ? pass.OpenName
-                             : kind == kRenamingSource ? pass.FileSpec
-                                                       : pass.WorkFileName;
+  const std::string& named = step == FileStep::Opening          ? pass.OpenName
+                             : step == FileStep::RenamingSource ? pass.FileSpec
+                                                                : pass.WorkFileName;
   state_.MessageTitle = "Error " + Str(error_number) + DescribeError(error_number, named);
-  if (kind == kOpening) {
+  if (step == FileStep::Opening) {
     dialogs_.Message(state_.MessageTitle + " while opening file - " + pass.OpenName, kMessageOk, "");
-  } else if (kind == kRenamingSource) {
+  } else if (step == FileStep::RenamingSource) {
     dialogs_.Message(state_.MessageTitle + " while renaming file - " + pass.FileSpec + " to " +
                           pass.BaseFileSpec + ".BAK",
                       kMessageOk, "Renaming Error");

@@ -44,20 +44,19 @@ class ErrorHandlers {
   void BackupDeleteHandler(int error_number);
   // Deleting the old include listing failed: as for the backup.
   void ListingDeleteHandler(int error_number);
-  // Kind 4: renaming the source to the backup failed; kind 5: renaming the
-  // work file to `target` (the source's name when empty). After the report
-  // `kept` (when given) tells the user where the old and the new text are
-  // now; then the program ends. Renames already made are not undone.
-  [[noreturn]] void RenameHandler(int kind, int error_number, std::string_view target = {},
+  // The file step that failed.
+  enum class FileStep { Opening, RenamingSource, RenamingWorkFile };
+  // RenamingSource: renaming the source to the backup failed;
+  // RenamingWorkFile: renaming the work file to `target` (the source's name
+  // when empty). After the report `kept` (when given) tells the user where
+  // the old and the new text are now; then the program ends. Renames already
+  // made are not undone.
+  [[noreturn]] void RenameHandler(FileStep step, int error_number, std::string_view target = {},
                                   std::string_view kept = {});
 
-  static constexpr int kOpening = 3;
-  static constexpr int kRenamingSource = 4;
-  static constexpr int kRenamingWorkFile = 5;
-
  private:
-  // The report of a failed open (kind 3) or rename (kinds 4 and 5).
-  [[noreturn]] void ReportAndStop(int kind, int error_number, std::string_view target, std::string_view kept);
+  // The report of a failed open or rename.
+  [[noreturn]] void ReportAndStop(FileStep step, int error_number, std::string_view target, std::string_view kept);
 
   const FixedTexts& texts_;
   RunState& state_;

@@ -3,41 +3,44 @@
 #include <filesystem>
 
 #include "common/basic_text.h"
+#include "common/screen_colours.h"
 #include "platform/dos_errors.h"
 #include "run/program.h"
 #include "run/program_equality.h"
 
 namespace qor {
 
+using namespace colour;
+
 void OutputCommit::CommitOutput() {
   Program& p = program_;
-  const bool show_lines_read = p.flags.LinesRead > 0 && p.state.HomeDirPresent != kFalse;
-  if (p.state.ViewOnly != kFalse) {
+  const bool show_lines_read = p.flags.LinesRead > 0 && p.state.HomeDirPresent;
+  if (p.state.ViewOnly) {
     // Once it is the include listing the work file is gone.
     p.pass.WorkFileInProgress = false;
-    if (p.settings.IncludeListingOption != kFalse) {
+    if (p.settings.IncludeListingOption) {
       WriteIncludeListing();
     } else {
       p.files.Delete(p.pass.WorkFileName);
     }
     p.files.ReleaseClaims();
     if (show_lines_read) {
-      p.console.SetColor(30, 0);
+      p.console.SetColor(kBlink + kYellow, kBlack);
       p.echo_screen.ShowLinesRead(p.flags.LinesRead);
     }
     CompleteView();
     return;
   }
   if (show_lines_read) {
-    p.console.SetColor(30, 0);
+    p.console.SetColor(kBlink + kYellow, kBlack);
     p.echo_screen.ShowLinesRead(p.flags.LinesRead);
-    p.console.SetColor(0, 0);
+    p.console.SetColor(kBlack, kBlack);
     p.waits.CountdownPrompt(p.console.CursorRow(), p.console.CursorColumn(), 4);
   }
   // From here on the work file is the result, kept whatever happens: the
   // steps below complete, or their report says where each text is.
   p.pass.WorkFileInProgress = false;
-  if (p.settings.IncludeListingOption != kFalse) {
+  if (p.settings.IncludeListingOption) {
     WriteIncludeListing();
     p.files.ReleaseClaims();
     p.summary.LeftUnchanged(p.pass.FileSpec, "include listing " + p.pass.CldName + " written");
@@ -52,7 +55,7 @@ void OutputCommit::CommitOutput() {
 void OutputCommit::CompleteView() {
   Program& p = program_;
   p.state.MessageText = "View Complete";
-  p.console.SetColor(31, 0);
+  p.console.SetColor(kBlinkingWhite, kBlack);
   p.console.NewLine();
   p.console.Print(Spaces(35));
   p.console.PrintLine("View Complete");
@@ -97,18 +100,18 @@ void OutputCommit::ReplaceSource() {
     // a moment between them in which the old text has only the backup's
     // name.
     if (int error = p.files.Rename(pass.FileSpec, pass.BackupName); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, error, {}, work_kept + crlf + unchanged);
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingSource, error, {}, work_kept + crlf + unchanged);
     }
     if (int error = p.files.Rename(pass.WorkFileName, listing); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
                                work_kept + crlf + "Previous version saved as " + pass.BackupName);
     }
   } else {
     if (link_error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingSource, link_error, {}, work_kept + crlf + unchanged);
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingSource, link_error, {}, work_kept + crlf + unchanged);
     }
     if (int error = p.files.Replace(pass.WorkFileName, listing); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.FileSpec,
+      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
                                work_kept + crlf + unchanged + crlf + "A copy of it is saved as " + pass.BackupName);
     }
   }
@@ -162,7 +165,7 @@ bool OutputCommit::ListingHoldsProgram() {
   const PassState& pass = p.pass;
   const std::string& crlf = p.texts.CrLf;
   const ListingCheck check = CheckListingHoldsProgram(p.files, pass.FileSpec, pass.WorkFileName,
-                                                      p.settings.LowercaseOption != kFalse);
+                                                      p.settings.LowercaseOption);
   if (check.Holds()) return true;
   if (check.read_error != 0) {
     KeepBothTexts("Error" + Str(check.read_error) +
@@ -198,7 +201,7 @@ void OutputCommit::WriteIncludeListing() {
     if (int error = p.files.Delete(pass.CldName); error != 0) p.handlers.ListingDeleteHandler(error);
   }
   if (int error = p.files.Rename(pass.WorkFileName, pass.CldName); error != 0) {
-    p.handlers.RenameHandler(ErrorHandlers::kRenamingWorkFile, error, pass.CldName,
+    p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.CldName,
                              "Formatted file " + pass.WorkFileName + " saved." + p.texts.CrLf + "The File (" +
                                  pass.FileSpec + ") Remains Unchanged");
   }

@@ -107,7 +107,8 @@ keys 3
 wait_for "Only use Enter key to execute formatting function, or TAB key to Ignore."
 # Format without a language: the help screen about it, then a view is offered.
 keys Enter
-wait_for "QOR00139"
+wait_for "No Language Assigned"
+screen | grep -qF "qor00139" || fail "the screen shown is not qor00139"
 keys Enter
 wait_for "View Command Requested"
 keys M-n

@@ -162,8 +162,8 @@ TEST_F(BinaryScanTest, JudgesTheStartOfTheFile) {
 
 TEST(BinaryDialogTest, FormatsOnlyWhenConfirmedTwice) {
   struct Row {
-    int abort_answer;
-    int format_answer;
+    MessageAnswer abort_answer;
+    MessageAnswer format_answer;
     bool format;
   };
   const std::vector<Row> rows = {

@@ -76,7 +76,7 @@ using Log = std::vector<std::string>;
 class LoggingPresenter : public DialogPresenter {
  public:
   explicit LoggingPresenter(Log& log) : log_(log) {}
-  int ShowMessageBox(std::string_view text, MessageKind, std::string_view title, int) override {
+  MessageAnswer ShowMessageBox(std::string_view text, MessageKind, std::string_view title, MessageAnswer) override {
     log_.push_back("box " + std::string(text) + " | " + std::string(title));
     return kAnswerOk;
   }

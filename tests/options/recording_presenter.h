@@ -19,10 +19,11 @@ struct ShownMessage {
 
 class RecordingPresenter : public DialogPresenter {
  public:
-  int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title, int) override {
+  MessageAnswer ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
+                               MessageAnswer) override {
     shown.push_back({std::string(text), kind, std::string(title)});
     if (answers.empty()) return kAnswerOk;
-    const int answer = answers.front();
+    const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;
   }
@@ -31,7 +32,7 @@ class RecordingPresenter : public DialogPresenter {
   }
 
   std::vector<ShownMessage> shown;
-  std::deque<int> answers;
+  std::deque<MessageAnswer> answers;
 };
 
 }  // namespace qor::testing

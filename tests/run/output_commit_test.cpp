@@ -351,7 +351,7 @@ TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
 }
 
 TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
-  program.state.ViewOnly = kTrue;
+  program.state.ViewOnly = true;
   // The box is drawn over the echo screen; what was printed before it is
   // on the screen at the time the key is waited for.
   bool seen = false;
@@ -366,7 +366,7 @@ TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
 }
 
 TEST_F(Commit, TheLinesReadAreShownWhenTheHomeDirectoryIsThere) {
-  program.state.HomeDirPresent = kTrue;
+  program.state.HomeDirPresent = true;
   program.flags.LinesRead = 12;
   Run();
   EXPECT_NE(harness.Console().ScreenText().find("Lines Read 12"), std::string::npos);

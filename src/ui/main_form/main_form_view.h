@@ -12,21 +12,13 @@
 // with `FormOptionBinding`: a command that changes the record (through
 // `ApplyOptionString`) calls `ControlsChanged` so the form shows the new
 // values. `FormCommand`, `ViewOnly` and `LanguageIndex` are run state
-// (`RunState`), read and written there directly.
+// (`RunState`, with the `FormCommandCode`s), read and written there directly.
 #include <string>
 #include <string_view>
 
-namespace qor {
+#include "common/run_state.h"
 
-// The codes the form leaves in `FormCommand` for the request loop.
-enum FormCommandCode : int {
-  kFormShowAgain = 0,        // form load: the form is shown again
-  kFormCommandDeclined = 1000,  // Format or View answered No
-  kFormQuit = 1001,          // Quit answered Yes: the program ends
-  kFormDirectory = 1002,     // DIR: the request loop runs the DIR command
-  kFormBatchHelp = 1005,     // Batch: the form is shown again
-  kFormRunRequest = 1006,    // Format or View: run the request built on the form
-};
+namespace qor {
 
 // What a showing of the form leaves behind for the request loop besides
 // `FormCommand` and the request texts (`FormRequestTexts`, commands header):

@@ -5,9 +5,11 @@
 
 namespace qor {
 
-int ToolkitDialogs::ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
-                                   int answer_at_end_of_input) {
-  return toolkit::RunMessageBox(console_, scheme_, text, kind, title, answer_at_end_of_input);
+MessageAnswer ToolkitDialogs::ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
+                                             MessageAnswer answer_at_end_of_input) {
+  // The toolkit's buttons answer with the numbers of `MessageAnswer`.
+  return static_cast<MessageAnswer>(
+      toolkit::RunMessageBox(console_, scheme_, text, kind, title, answer_at_end_of_input));
 }
 
 std::string ToolkitDialogs::ShowInputBox(std::string_view prompt, std::string_view title,

@@ -16,8 +16,8 @@ class ToolkitDialogs : public DialogPresenter {
   explicit ToolkitDialogs(Console& console, toolkit::ColorScheme scheme = {})
       : console_(console), scheme_(scheme) {}
 
-  int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
-                     int answer_at_end_of_input = kAnswerDefaultButton) override;
+  MessageAnswer ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
+                               MessageAnswer answer_at_end_of_input = kAnswerDefaultButton) override;
   std::string ShowInputBox(std::string_view prompt, std::string_view title,
                            std::string_view default_reply) override;
   // Passed to the handler that the form owning the help line installs

@@ -41,9 +41,9 @@ struct Box {
 class BoxRecorder : public DialogPresenter {
  public:
   explicit BoxRecorder(Console& console) : toolkit_(console) {}
-  int ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
-                     int answer_at_end_of_input) override {
-    const int answer = toolkit_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
+  MessageAnswer ShowMessageBox(std::string_view text, MessageKind kind, std::string_view title,
+                               MessageAnswer answer_at_end_of_input) override {
+    const MessageAnswer answer = toolkit_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
     boxes.push_back({std::string(title), std::string(text), kind, answer, {}});
     return answer;
   }

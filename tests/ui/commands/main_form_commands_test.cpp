@@ -51,7 +51,7 @@ TEST_F(MainFormCommandsTest, FormatAndViewAskTheirQuestionAndLeaveTheirCode) {
     help.shown.clear();
     view.visible = true;
     state.FormCommand = kFormShowAgain;
-    state.ViewOnly = kFalse;
+    state.ViewOnly = false;
     state.LanguageIndex = c.language;
     view.values["txtfilename"] = c.file_text;
     view.values["txtindentation"] = "2";
@@ -72,7 +72,7 @@ TEST_F(MainFormCommandsTest, FormatAndViewAskTheirQuestionAndLeaveTheirCode) {
                               view.values["lblcurrentcmd"] + "\r\n\r\n");
     }
     EXPECT_EQ(state.FormCommand, c.form_command);
-    EXPECT_EQ(state.ViewOnly != kFalse, c.view_only_after);
+    EXPECT_EQ(state.ViewOnly, c.view_only_after);
     EXPECT_EQ(!view.visible, c.hidden_after);
     EXPECT_EQ(view.focus, "cmdnull");
   }

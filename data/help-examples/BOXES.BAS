@@ -1,0 +1,4 @@
+'*- Payroll: weekly run ---*
+'*- reads WEEK.DAT
+'*- writes PAY.RPT
+PRINT "Payroll"

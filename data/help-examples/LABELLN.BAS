@@ -1,0 +1,5 @@
+GOSUB Setup
+END
+Setup:
+PRINT "ready"
+RETURN

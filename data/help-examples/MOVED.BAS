@@ -1,0 +1,3 @@
+IF total > limit THEN ' over the limit
+PRINT "Limit reached"
+END IF

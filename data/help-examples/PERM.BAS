@@ -1,0 +1,3 @@
+PRINT "Part one"
+'#
+PRINT "Part two"

@@ -1,0 +1,5 @@
+n = 1
+WHILE n < 1000
+PRINT n
+n = n * 2
+WEND
