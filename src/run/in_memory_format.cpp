@@ -136,7 +136,7 @@ InMemoryResult FormatInMemory(const InMemoryJob& job) {
   program.KeepListingInMemory(sink);
   if (job.style) {
     const int style = *job.style;
-    program.on_request_start = [style](Program& p) { p.settings.IndentStyle = static_cast<IndentStyleCode>(style); };
+    program.on_request_start = [style](RunSettings& settings) { settings.IndentStyle = static_cast<IndentStyleCode>(style); };
   }
   program.nesting.SetDiagnosticSink([&result](const Diagnostic& d) { result.diagnostics.push_back(d); });
   program.state.LanguageIndex = language_index;

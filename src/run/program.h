@@ -73,7 +73,7 @@ class Program {
   // place where what the main form owns (the indentation style, the
   // monitor) is set for a request that does not come from the form — tests
   // use it to choose a style.
-  std::function<void(Program&)> on_request_start;
+  RequestStartHook on_request_start;
 
   // Platform.
   Console& console;
