@@ -73,6 +73,21 @@ class Program {
   // place where what the main form owns (the indentation style, the
   // monitor) is set for a request that does not come from the form — tests
   // use it to choose a style.
+  void SetRequestStartHook(RequestStartHook hook) { on_request_start = std::move(hook); }
+  // Also tells `sink` of every nesting report and warning written into a
+  // listing, with the file the pass formats.
+  using DiagnosticReport = std::function<void(const std::string& file_spec, const Diagnostic& diagnostic)>;
+  void ReportDiagnostics(DiagnosticReport sink) {
+    nesting.SetDiagnosticSink([this, sink = std::move(sink)](const Diagnostic& d) { sink(pass.FileSpec, d); });
+  }
+  // The language of the requests that do not name one.
+  void SetLanguage(int language_index) { state.LanguageIndex = language_index; }
+  // The line end the last pass wrote its listing with.
+  LineEnd ListingLineEnd() const { return pass_driver.ListingLineEnd(); }
+  // The one line the run leaves on the normal screen; `stopped` when an
+  // error handler ended it.
+  std::string ClosingLine(bool stopped) const { return summary.ClosingLine(stopped); }
+
   RequestStartHook on_request_start;
 
   // Platform.
