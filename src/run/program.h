@@ -44,6 +44,10 @@
 
 namespace qor {
 
+namespace testing {
+struct ProgramInternals;
+}
+
 class Program {
  public:
   // `command_tail` is the text typed after the program's name.
@@ -87,6 +91,13 @@ class Program {
   // The one line the run leaves on the normal screen; `stopped` when an
   // error handler ended it.
   std::string ClosingLine(bool stopped) const { return summary.ClosingLine(stopped); }
+
+ private:
+  // The pass driver still reaches into the records (its reading filters are
+  // being moved); tests that set up one subsystem inside a real program go
+  // through `testing::ProgramInternals`.
+  friend class PassDriver;
+  friend struct testing::ProgramInternals;
 
   RequestStartHook on_request_start;
 

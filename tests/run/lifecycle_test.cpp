@@ -4,10 +4,13 @@
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 
@@ -126,7 +129,7 @@ TEST(StartUp, TheTitleScreenCountdownsShowInTheYellowOfTheirPrompt) {
   using Moment = Lifecycle::TitleMoment;
   for (Moment moment : {Moment::StartUp, Moment::FinalStop}) {
     const int mode = moment == Moment::StartUp ? 1 : 3;
-    program.lifecycle.ShowTitleScreen(moment);
+    Inside(program).lifecycle.ShowTitleScreen(moment);
     VirtualConsole& console = harness.Console();
     EXPECT_EQ(console.RowText(24).substr(72, 5), "[ 0 ]") << "mode " << mode;
     EXPECT_EQ(console.CellAt(24, 73).attribute, MakeAttribute(14, 0)) << "mode " << mode;

@@ -11,10 +11,13 @@
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 namespace fs = std::filesystem;
 using testing::ProgramHarness;
@@ -35,10 +38,10 @@ struct CommitBench {
 
   // The names the request analysis and the pass leave for `file_spec`.
   void Name(const std::string& file_spec) {
-    PassState& pass = program.pass;
+    PassState& pass = Inside(program).pass;
     pass.FileSpec = file_spec;
     pass.FileSpecCopy = file_spec;
-    program.analysis.AnalyzeFileName(pass.FileSpec);
+    Inside(program).analysis.AnalyzeFileName(pass.FileSpec);
     pass.WorkFileName = pass.BaseFileSpec + ".@$@";
     pass.OpenName = pass.WorkFileName;
     pass.CldName = pass.BaseFileSpec + ".CLD";
@@ -48,9 +51,9 @@ struct CommitBench {
   // taken for the file the pass read. The exit status when it ended the
   // program.
   std::optional<int> Run() {
-    files.IdentifyName(program.pass.FileSpec, program.pass.SourceIdentity);
+    files.IdentifyName(Inside(program).pass.FileSpec, Inside(program).pass.SourceIdentity);
     try {
-      program.commit.CommitOutput();
+      Inside(program).commit.CommitOutput();
     } catch (const EndProgram& end) {
       return end.exit_status;
     }
@@ -132,7 +135,7 @@ TEST_P(CommitCases, LeaveTheFilesAndMessagesExpected) {
     }
   }
   if (c.request_failed) {
-    EXPECT_EQ(program.state.RequestFailed, *c.request_failed);
+    EXPECT_EQ(Inside(program).state.RequestFailed, *c.request_failed);
   }
   if (c.also) c.also(*this);
 }
@@ -151,7 +154,7 @@ const std::vector<CommitCase> kCommitCases = {
     {"ARequestWithoutExtensionCommitsToBas", [](CommitBench& b) { b.Name("X"); }, std::nullopt, {},
      {{"X.BAK", kOld}, {"X.BAS", kNew}},
      std::nullopt,
-     [](CommitBench& b) { EXPECT_EQ(b.program.pass.FileSpec, "X.BAS"); }},
+     [](CommitBench& b) { EXPECT_EQ(Inside(b.program).pass.FileSpec, "X.BAS"); }},
     // The listing must hold the source's program: one that lost a statement
     // is not committed, and the message says where the two part.
     {"AListingThatIsNotTheSourcesProgramStaysInTheWorkFile",
@@ -166,12 +169,12 @@ const std::vector<CommitCase> kCommitCases = {
      {{"X.BAS", kShortSource}, {"X.@$@", kListingWithoutB}, {"X.BAK", kAbsent}},
      true,
      [](CommitBench& b) {
-       EXPECT_EQ(b.program.summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
+       EXPECT_EQ(Inside(b.program).summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
      }},
     {"AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption",
      [](CommitBench& b) {
        b.harness.WriteFile("X.@$@", kLowered);
-       b.program.settings.LowercaseOption = true;
+       Inside(b.program).settings.LowercaseOption = true;
      },
      std::nullopt, {}, {{"X.BAK", kOld}}},
     // Without the option letter case is part of the program.
@@ -206,20 +209,20 @@ const std::vector<CommitCase> kCommitCases = {
       {"Formatted file X.@$@ saved.\nThe File (X.BAK) Remains Unchanged", std::nullopt}},
      {{"X.BAK", kOld}, {"X.@$@", kNew}}},
     // The view mode and the include listing never touch the source.
-    {"ViewModeThrowsTheWorkFileAway", [](CommitBench& b) { b.program.state.ViewOnly = true; }, std::nullopt,
+    {"ViewModeThrowsTheWorkFileAway", [](CommitBench& b) { Inside(b.program).state.ViewOnly = true; }, std::nullopt,
      {{"The File (X.BAS) Remains Unchanged", "View Complete"}},
      {{"X.@$@", kAbsent}, {"X.BAK", kAbsent}, {"X.BAS", kOld}}},
     {"ViewModeWithTheIncludeListing",
      [](CommitBench& b) {
-       b.program.state.ViewOnly = true;
-       b.program.settings.IncludeListingOption = true;
+       Inside(b.program).state.ViewOnly = true;
+       Inside(b.program).settings.IncludeListingOption = true;
      },
      std::nullopt,
      {{"Include List File (X.CLD) Generated.", ""}, {"The File (X.BAS) Remains Unchanged", "View Complete"}},
      {{"X.CLD", kNew}, {"X.@$@", kAbsent}, {"X.BAS", kOld}}},
     {"TheIncludeListingLeavesTheSourceAlone",
      [](CommitBench& b) {
-       b.program.settings.IncludeListingOption = true;
+       Inside(b.program).settings.IncludeListingOption = true;
        b.harness.WriteFile("X.CLD", "old listing");
      },
      std::nullopt,
@@ -227,7 +230,7 @@ const std::vector<CommitCase> kCommitCases = {
      {{"X.CLD", kNew}, {"X.BAS", kOld}, {"X.BAK", kAbsent}, {"X.@$@", kAbsent}}},
     {"AReadOnlyIncludeListing",
      [](CommitBench& b) {
-       b.program.settings.IncludeListingOption = true;
+       Inside(b.program).settings.IncludeListingOption = true;
        b.harness.WriteFile("X.CLD", "old listing");
        b.MakeReadOnly("X.CLD");
      },
@@ -238,7 +241,7 @@ const std::vector<CommitCase> kCommitCases = {
      {{"X.CLD", "old listing"}, {"X.@$@", kNew}, {"X.BAS", kOld}}},
     {"ASourceNamedLikeItsIncludeListingIsNeverDeleted",
      [](CommitBench& b) {
-       b.program.settings.IncludeListingOption = true;
+       Inside(b.program).settings.IncludeListingOption = true;
        fs::remove(b.harness.Directory() / "X.BAS");
        b.harness.WriteFile("X.CLD", kOld);
        b.Name("X.CLD");
@@ -269,11 +272,11 @@ TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
   DosFiles lower_files(lower.Directory(), testing::ShippedHelpDirectory());
   ToolkitDialogs lower_presenter(lower.Console());
   Program lower_program(lower.Console(), lower_files, lower_presenter, "");
-  lower_program.pass.FileSpec = lower_program.pass.FileSpecCopy = "X.BAS";
-  lower_program.analysis.AnalyzeFileName(lower_program.pass.FileSpec);
-  lower_program.pass.WorkFileName = "X.@$@";
-  lower_files.IdentifyName("X.BAS", lower_program.pass.SourceIdentity);
-  lower_program.commit.CommitOutput();
+  Inside(lower_program).pass.FileSpec = Inside(lower_program).pass.FileSpecCopy = "X.BAS";
+  Inside(lower_program).analysis.AnalyzeFileName(Inside(lower_program).pass.FileSpec);
+  Inside(lower_program).pass.WorkFileName = "X.@$@";
+  lower_files.IdentifyName("X.BAS", Inside(lower_program).pass.SourceIdentity);
+  Inside(lower_program).commit.CommitOutput();
   EXPECT_EQ(lower.FileNames(), (std::vector<std::string>{"x.bak", "x.bas"}));
   EXPECT_EQ(lower.ReadFile("x.bas"), kNew);
 }
@@ -314,13 +317,13 @@ TEST_F(Commit, ASourceChangedOrReplacedDuringThePassIsNotCommitted) {
     ProgramHarness& run = bench.harness;
     DosFiles& run_files = bench.files;
     Program& run_program = bench.program;
-    run_files.IdentifyName("X.BAS", run_program.pass.SourceIdentity);
+    run_files.IdentifyName("X.BAS", Inside(run_program).pass.SourceIdentity);
     row.change(run);
-    run_program.commit.CommitOutput();
+    Inside(run_program).commit.CommitOutput();
     ASSERT_EQ(run.BoxTexts().size(), 1u) << row.what;
     EXPECT_EQ(run.BoxTexts()[0], row.why + "\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged")
         << row.what;
-    EXPECT_TRUE(run_program.state.RequestFailed) << row.what;
+    EXPECT_TRUE(Inside(run_program).state.RequestFailed) << row.what;
     std::string source;
     EXPECT_EQ(run_files.ReadAll("X.BAS", source) == 0 ? source : "<missing>", row.source_after) << row.what;
     EXPECT_EQ(run.ReadFile("X.@$@"), kNew) << row.what;
@@ -351,7 +354,7 @@ TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
 }
 
 TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
-  program.state.ViewOnly = true;
+  Inside(program).state.ViewOnly = true;
   // The box is drawn over the echo screen; what was printed before it is
   // on the screen at the time the key is waited for.
   bool seen = false;
@@ -366,8 +369,8 @@ TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
 }
 
 TEST_F(Commit, TheLinesReadAreShownWhenTheHomeDirectoryIsThere) {
-  program.state.HomeDirPresent = true;
-  program.flags.LinesRead = 12;
+  Inside(program).state.HomeDirPresent = true;
+  Inside(program).flags.LinesRead = 12;
   Run();
   EXPECT_NE(harness.Console().ScreenText().find("Lines Read 12"), std::string::npos);
 }
@@ -394,11 +397,11 @@ TEST(DescribeError, ShortDescriptions) {
 class Handlers : public ::testing::Test {
  protected:
   Handlers() {
-    program.pass.BaseFileSpec = "X";
-    program.pass.BackupName = "X.BAK";
-    program.pass.WorkFileName = "X.@$@";
-    program.pass.CldName = "X.CLD";
-    program.state.StepMarker = "6.0";
+    Inside(program).pass.BaseFileSpec = "X";
+    Inside(program).pass.BackupName = "X.BAK";
+    Inside(program).pass.WorkFileName = "X.@$@";
+    Inside(program).pass.CldName = "X.CLD";
+    Inside(program).state.StepMarker = "6.0";
   }
   // How a handler ended: "returned", "next cycle", "finish", "stopped".
   template <class Handler>
@@ -419,30 +422,30 @@ class Handlers : public ::testing::Test {
 };
 
 TEST_F(Handlers, DeleteErrorsOtherThanAccessLetTheCommitGoOn) {
-  EXPECT_EQ(Ending([&] { program.handlers.BackupDeleteHandler(53); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.BackupDeleteHandler(53); }), "returned");
   EXPECT_TRUE(harness.Dialogs().empty()) << "no old backup is no failure";
-  EXPECT_EQ(Ending([&] { program.handlers.BackupDeleteHandler(61); }), "returned");
-  EXPECT_EQ(Ending([&] { program.handlers.ListingDeleteHandler(53); }), "returned");
-  EXPECT_EQ(Ending([&] { program.handlers.ListingDeleteHandler(71); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.BackupDeleteHandler(61); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.ListingDeleteHandler(53); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.ListingDeleteHandler(71); }), "returned");
   EXPECT_EQ(harness.BoxTexts(), (std::vector<std::string>{"Error 61 (Disk Full)  while deleting - X.BAK",
                                                           "Error 71 (Disk Not Ready)  while deleting - X.CLD"}));
 }
 
 TEST_F(Handlers, TheStandardErrorHandler) {
   harness.Console().PushPromptKey(Key::Of(KeyKind::Enter));
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(5); }), "next cycle");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(5); }), "next cycle");
   DialogRecord box = harness.Dialogs().back();
   EXPECT_EQ(box.text, "QORBASIC Error ( 5)lok$ = 6.0)");
   EXPECT_EQ(box.title, " Standard Error Handler ");
   EXPECT_EQ(box.buttons, (std::vector<std::string>{"OK", "Cancel"}));
 
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(272); }), "next cycle");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(272); }), "next cycle");
   EXPECT_EQ(harness.Dialogs().back().text, "272 - Invalid when forms showing.\n\n(lok$ = 6.0)");
   EXPECT_EQ(harness.Dialogs().back().title, " Command within Forms Error");
 
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(7); }), "stopped") << "out of memory";
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(7); }), "stopped") << "out of memory";
   harness.Console().PushPromptKey(Key::Of(KeyKind::Escape));
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(5); }), "finish");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(5); }), "finish");
 }
 
 // --- failures of the pass, made real, through the whole program ------------
