@@ -109,7 +109,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
       p.help.ShowHelpScreen("vbx00000");
       // A view chosen by the user stays the user's; one set here ends with
       // this request.
-      if (!p.state.ViewOnly) p.request_loop.ViewOnlyForThisRequest();
+      if (!p.state.ViewOnly) view_only_set_for_request_ = true;
       p.state.ViewOnly = true;
       p.echo_screen.ShowEchoScreen();
       // Once for each continued statement, however many own lines follow it.

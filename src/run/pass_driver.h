@@ -5,6 +5,7 @@
 // an embedded request — and hands every surviving statement to the
 // statement engine. The source itself is never written here.
 #include <string>
+#include <utility>
 
 #include "engine/binary_detection.h"
 #include "engine/page_kind.h"
@@ -37,6 +38,9 @@ class PassDriver {
 
   // The line ends of the listing: those of its source.
   LineEnd ListingLineEnd() const { return line_end_; }
+  // TRUE once after a pass that put the request into view-only mode (the
+  // user's own view-only choice stays).
+  bool TakeViewOnlySetForRequest() { return std::exchange(view_only_set_for_request_, false); }
   // TRUE once a pass whose listing is kept in memory has come to the end of
   // its source.
   bool ListingComplete() const { return listing_complete_; }
@@ -82,6 +86,7 @@ class PassDriver {
   int read_error_ = 0;
   LineEnd line_end_ = LineEnd::CrLf;
   bool listing_complete_ = false;
+  bool view_only_set_for_request_ = false;
 };
 
 }  // namespace qor

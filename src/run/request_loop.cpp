@@ -34,10 +34,8 @@ void RequestLoop::Run() {
 
 void RequestLoop::Cycle() {
   RunState& state = state_;
-  if (view_only_for_request_) {
-    state.ViewOnly = false;
-    view_only_for_request_ = false;
-  }
+  // The view-only mode that the last pass set for its request ends with it.
+  if (pass_driver_.TakeViewOnlySetForRequest()) state.ViewOnly = false;
   std::optional<std::string> home = files_.FindFirst("C:\\HOME");
   state.HomeDirPresent = home.has_value() && *home == "HOME";
   ResetForRequest(settings_, flags_);

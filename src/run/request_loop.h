@@ -71,8 +71,6 @@ class RequestLoop {
   // `RequestLine`): analysed as the form's requests are, then formatted.
   // No exit question follows.
   void RunFormRequest();
-  // The view-only mode that the pass set for this request ends with it.
-  void ViewOnlyForThisRequest() { view_only_for_request_ = true; }
 
  private:
   void Cycle();
@@ -99,7 +97,6 @@ class RequestLoop {
   PassDriver& pass_driver_;
   MainFormParts form_;
   const RequestStartHook& on_request_start_;
-  bool view_only_for_request_ = false;
 };
 
 }  // namespace qor
