@@ -93,9 +93,9 @@ class Program {
   std::string ClosingLine(bool stopped) const { return summary.ClosingLine(stopped); }
 
  private:
-  // The pass driver still reaches into the records (its reading filters are
-  // being moved); tests that set up one subsystem inside a real program go
-  // through `testing::ProgramInternals`.
+  // The pass driver still works on the records directly; tests that set up
+  // one subsystem inside a real program go through
+  // `testing::ProgramInternals`.
   friend class PassDriver;
   friend struct testing::ProgramInternals;
 
