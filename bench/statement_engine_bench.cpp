@@ -18,6 +18,8 @@
 #include "common/run_state.h"
 #include "engine/engine_seams.h"
 #include "engine/statement_engine.h"
+#include "engine/source_reader.h"
+#include "common/line_sink.h"
 #include "platform/dos_files.h"
 #include "platform/virtual_console.h"
 
@@ -74,40 +76,46 @@ long PeakResidentKilobytes() {
   return usage.ru_maxrss;
 }
 
+// The engine's front door to its listing, without files or a console: the
+// lines through the source reader, the listing into memory.
 void StatementEngineOnGeneratedListing(benchmark::State& state) {
   const long lines = state.range(0);
+  std::vector<std::string> source;
+  source.reserve(static_cast<std::size_t>(lines));
+  for (long i = 0; i < lines; ++i) source.emplace_back(kProcedure[static_cast<std::size_t>(i) % kProcedure.size()]);
   const std::filesystem::path directory = std::filesystem::temp_directory_path() / "qor-bench";
-  std::filesystem::create_directories(directory);
   DosFiles files(directory, directory);
   VirtualConsole console;
+  console.SetScreenWatched(false);
   RunSettings settings;
   settings.IndentColumns = 2;
   settings.DocumentOption = static_cast<int>(state.range(1));
-  settings.EchoAllText = kFalse;
   RequestFlags flags;
   RunState run;
   PassState pass;
   const FixedTexts texts = BuildFixedTexts();
   ListingWriter writer(files, console, settings, flags);
+  MemoryLineSink sink;
+  writer.SetLineSink(&sink);
   NoEngineSeams seams;
+  ReadingSeams reading;
   StatementEngine engine(settings, flags, run, pass, texts, writer, seams);
 
-  std::string statement;
   for (auto _ : state) {
-    files.OpenOutput(ListingWriter::kWorkChannel, "BENCH.@$@", LineEnd::Lf);
+    writer.RestartListing();
     engine.StartPass("BENCH.BAS");
-    for (long i = 0; i < lines; ++i) {
-      std::string_view line = kProcedure[static_cast<std::size_t>(i) % kProcedure.size()];
-      statement = Trim(line);
-      while (!statement.empty() && statement.front() == '\t') statement.erase(0, 1);
-      engine.ProcessStatement(statement);
+    pass.StatementCounter = -32768;
+    pass.PreviousOutputLine.clear();
+    VectorLineSource lines_in(source);
+    SourceReader reader(settings, flags, pass, texts, engine.State(), run, lines_in, reading);
+    while (reader.NextStatement() == SourceReader::Taken::Statement) {
+      engine.ProcessStatement(pass.StatementText);
+      if (reader.Exhausted()) break;
     }
     engine.EndPass();
-    files.Close(ListingWriter::kWorkChannel);
   }
   state.SetItemsProcessed(state.iterations() * lines);
   state.counters["peak_rss_kb"] = static_cast<double>(PeakResidentKilobytes());
-  std::filesystem::remove_all(directory);
 }
 
 BENCHMARK(StatementEngineOnGeneratedListing)

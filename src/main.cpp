@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
   console.SetKeySource(qor::HeadlessKeys(STDIN_FILENO, [] { return qor::TerminationSignals::Caught() != 0; }));
   console.UseRealDateTime(true);
   console.SetEchoDialogsToStderr(true);
+  console.SetScreenWatched(false);
   std::string closing_line;
   return RunOn(console, command, argv[0], closing_line);
 }

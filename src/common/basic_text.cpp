@@ -7,13 +7,11 @@
 
 namespace qor {
 
-namespace {
 std::string_view SkipLeadingBlanks(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && text[start] == ' ') ++start;
   return text.substr(start);
 }
-}  // namespace
 
 int StartsWith(std::string_view text, std::string_view prefix) {
   return Logical(SkipLeadingBlanks(text).starts_with(prefix));
@@ -42,14 +40,20 @@ std::string Trim(std::string_view text) { return TrimRight(SkipLeadingBlanks(tex
 
 std::string TrimBlanksAndTabs(std::string_view text) { return TrimRightBlanksAndTabs(AfterIndentation(text)); }
 
-std::string TrimRightBlanksAndTabs(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(" \t");
-  return std::string(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+std::string TrimRightBlanksAndTabs(std::string_view text) { return std::string(WithoutTrailingBlanksAndTabs(text)); }
+
+// Plain loops: a search for characters not in a set of two calls memchr for
+// every character.
+std::string_view AfterIndentation(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  return text.substr(start);
 }
 
-std::string_view AfterIndentation(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+std::string_view WithoutTrailingBlanksAndTabs(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return text.substr(0, end);
 }
 
 void StripLeadingTabs(std::string& text) {

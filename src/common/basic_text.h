@@ -15,6 +15,9 @@ std::string FitToWidth(std::string_view text, int width);
 
 // LTRIM$, RTRIM$ and both (blanks only, code 32).
 std::string TrimLeft(std::string_view text);
+// The same as a view into `text`, for a caller that copies it into a buffer
+// of its own.
+std::string_view SkipLeadingBlanks(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 // Blanks and tabs on both sides.
@@ -24,6 +27,8 @@ std::string TrimRightBlanksAndTabs(std::string_view text);
 // The text without its leading blanks and tabs (how the reading filters
 // look at a line, so a tab-indented line of an earlier run is recognised).
 std::string_view AfterIndentation(std::string_view text);
+// The text without the blanks and tabs at its end, as a view.
+std::string_view WithoutTrailingBlanksAndTabs(std::string_view text);
 // Removes tabs from the front of `text` while its first character is a
 // tab; a blank stops it.
 void StripLeadingTabs(std::string& text);

@@ -12,17 +12,16 @@ int WorkFileSink::WriteLine(std::string_view line) {
 void ListingWriter::Append(std::string_view line) {
   int error = sink_->WriteLine(line);
   if (error != 0 && write_error_ == 0) write_error_ = error;
-  last_line_.assign(line);
 }
 
 void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }
 
 void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo) {
-  std::string text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : std::string(line);
+  const std::string_view text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : line;
   Append(text);
   ++flags_.LinesOnPage;
   if (text.ends_with('~')) console_.SetForeground(14);
-  if (settings_.EchoAllText == 0) return;
+  if (!EchoesListing()) return;
   if (echo.spans.empty()) {
     if (echo_ != nullptr) {
       echo_->EchoLine(text);
@@ -52,10 +51,10 @@ void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo)
     if (at >= text.size()) break;
     console_.SetForeground(span.foreground);
     std::size_t length = std::min(span.length, text.size() - at);
-    console_.Print(std::string_view(text).substr(at, length));
+    console_.Print(text.substr(at, length));
     at += length;
   }
-  if (at < text.size()) console_.Print(std::string_view(text).substr(at));
+  if (at < text.size()) console_.Print(text.substr(at));
   console_.NewLine();
 }
 

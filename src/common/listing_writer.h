@@ -19,11 +19,12 @@
 
 namespace qor {
 
-// Takes leading blanks off a line while a drop region is on (engine).
+// Takes leading blanks off a line while a drop region is on (engine); the
+// result is the end of `line`.
 class DropFilter {
  public:
   virtual ~DropFilter() = default;
-  virtual std::string ApplyDrop(std::string_view line) = 0;
+  virtual std::string_view ApplyDrop(std::string_view line) = 0;
 };
 
 // One run of characters of an echoed line in one colour. A statement line
@@ -91,6 +92,9 @@ class ListingWriter {
     sink_->Restart();
     write_error_ = 0;
   }
+  // TRUE when written lines are shown on the screen: display mode A on a
+  // screen someone watches. Otherwise the echo colours need not be worked out.
+  bool EchoesListing() const { return settings_.EchoAllText != 0 && console_.ScreenWatched(); }
   // Lines of the listing so far.
   std::size_t LineCount() const { return sink_->LineCount(); }
 
@@ -105,8 +109,6 @@ class ListingWriter {
   // The first failed write of this pass (a DOS error number), 0 when none;
   // a listing with a failed write is never committed.
   int WriteError() const { return write_error_; }
-  // The last line written, as it went to the file.
-  const std::string& LastLine() const { return last_line_; }
 
  private:
   void Append(std::string_view line);
@@ -119,7 +121,6 @@ class ListingWriter {
   DropFilter* drop_ = nullptr;
   EchoSink* echo_ = nullptr;
   int write_error_ = 0;
-  std::string last_line_;
 };
 
 }  // namespace qor

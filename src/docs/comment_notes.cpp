@@ -91,6 +91,7 @@ void CommentNotes::ConfirmColonComment(std::string& source_line) {
 }
 
 void CommentNotes::CollectGapComment(std::string& source_line) {
+  if (!holding_comments_) return;
   const FixedTexts& texts = texts_;
   // A page-break marker is passed over by the reading loop itself.
   if (source_line == texts.PageBreakMarker) return;
@@ -122,11 +123,11 @@ void CommentNotes::QuestionableColonNote(const std::string& statement) {
   // it again while the line still ends so.
   writer.WriteOutputLine(texts.CommentMark + statement + "~");
   WriteRemovalBorder();
-  if (ListingEchoed(settings_)) {
+  if (ListingEchoed(writer_)) {
     console_.Print("...Wait...");
     waits_.CountdownPrompt(0, 0, kCountdownSeconds);
     console_.NewLine();
-  } else {
+  } else if (ScreenWatched(console_)) {
     console_.PrintLine(texts.CommentMark + "<>:" + "...Wait...");
   }
 }
@@ -241,7 +242,14 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   writer.WriteDirect(note);
   writer.WriteDirect(moved_comment_ + "~");
   flags_.LinesOnPage += 3;
-  if (!ListingEchoed(settings_)) return;
+  // Display mode A also puts a removal border into the listing, whether or
+  // not anyone watches the screen.
+  if (!settings_.EchoAllText) return;
+  if (!ListingEchoed(writer_)) {
+    WriteRemovalBorder();
+    flags_.ShowHelpAtEnd = true;
+    return;
+  }
 
   Console& console = console_;
   console.SetForeground(kLightRed);
@@ -293,7 +301,7 @@ void CommentNotes::WriteRemovalBorder() {
   const std::string border = RemovalBorder(texts_);
   writer_.WriteDirect(border);
   flags_.LinesOnPage += 1;
-  if (ListingEchoed(settings_)) console_.PrintLine(border);
+  if (ListingEchoed(writer_)) console_.PrintLine(border);
 }
 
 void CommentNotes::WriteColouredLine(std::string_view line, int foreground) {

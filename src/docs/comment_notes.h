@@ -14,8 +14,8 @@
 //     pass held (one that was aborted) is forgotten, and no gap between
 //     procedures is open yet.
 //   - Reading loop: `ConfirmColonComment` for each line when the colon
-//     option is on; `CollectGapComment` for each line while
-//     `HoldingComments()`.
+//     option is on; `CollectGapComment` for each line (it takes lines only
+//     between procedures, `HoldingComments()`).
 //   - Statement engine: the seams named below, in its order.
 //   - End of the pass: the last page break writes the lines still held
 //     (`WriteCommentsStillHeld`).

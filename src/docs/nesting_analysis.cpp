@@ -55,7 +55,7 @@ void NestingAnalysis::Tell(const char* kind, std::string message) const {
 
 void NestingAnalysis::SignalMismatch(const std::string& report_line) {
   Console& console = console_;
-  if (!ListingEchoed(settings_)) {
+  if (!ListingEchoed(writer_)) {
     console.PrintLine(report_line);
     return;
   }
@@ -75,7 +75,9 @@ void NestingAnalysis::CheckProcedureLevel(int indent_level) {
   if (indent_level == 0) return;
   Console& console = console_;
   console.PrintLine("Level not zero when expected [" + PrintNumber(indent_level) + "]");
-  if (ListingEchoed(settings_)) {
+  // The key is waited for in display mode A even on a screen nobody
+  // watches: a key piped to a headless run is meant for this stop.
+  if (settings_.EchoAllText) {
     waits_.WaitForKey();
   } else {
     console.Bell();
@@ -94,7 +96,7 @@ void NestingAnalysis::ConstraintWarning(Constraint constraint) {
   Tell("warning", "Possible " + text + " constraint error; place " + keyword + " on a separate line");
   Console& console = console_;
   console.Bell();
-  if (ListingEchoed(settings_)) {
+  if (ListingEchoed(writer_)) {
     waits_.CountdownPrompt(0, 0, kConstraintCountdownSeconds);
     console.NewLine();
   } else {

@@ -111,7 +111,7 @@ void Pagination::WriteBreakLines(PageKind kind) {
   header.procedure_name = engine_.ProcedureName;
   const std::string header_line = PageHeaderLine(header, texts);
   writer_.WriteDirect(header_line);
-  if (ListingEchoed(settings_)) {
+  if (ListingEchoed(writer_)) {
     console_.PrintLine(BreakLineOnScreen(kind, texts));
     console_.PrintLine(header_line);
   }

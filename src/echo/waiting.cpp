@@ -30,6 +30,10 @@ Key Waits::WaitForKey() {
 }
 
 int Waits::WaitKeyOrSeconds(double seconds) {
+  // A wait for someone to read the screen is over at once when no one
+  // watches it; only the keys of prompts reach a headless run, and a timed
+  // wait never takes those.
+  if (!console_.ScreenWatched()) return 0;
   const double start = console_.Seconds();
   for (;;) {
     double left = seconds - ElapsedSince(start);
@@ -45,6 +49,7 @@ int Waits::WaitKeyOrSeconds(double seconds) {
 
 int Waits::CountdownPrompt(int row, int column, int seconds, std::string& key_text) {
   key_text.clear();
+  if (!console_.ScreenWatched()) return 0;
   bool at_cursor = row == 0 || column == 0;
   if (at_cursor) {
     row = console_.CursorRow();

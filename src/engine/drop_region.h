@@ -24,7 +24,7 @@ namespace qor {
 // line that begins with `drop_columns` - 1 blanks loses them; with 0 or 1,
 // a line that begins with a blank loses that one. Any other line, and every
 // line while drop mode is off, is written unchanged.
-std::string DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_columns);
+std::string_view DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_columns);
 
 class DropRegion : public DropFilter {
  public:
@@ -40,7 +40,7 @@ class DropRegion : public DropFilter {
   // mode is off.
   int DropColumns() const { return DropMode() ? drop_columns_ : 0; }
 
-  std::string ApplyDrop(std::string_view line) override;
+  std::string_view ApplyDrop(std::string_view line) override;
 
  private:
   RequestFlags& flags_;

@@ -6,10 +6,24 @@
 
 namespace qor {
 
-std::string IndentPad(int units, int columns) {
-  const long long blanks = static_cast<long long>(units) * columns;
-  return blanks > 0 ? std::string(static_cast<std::size_t>(blanks), ' ') : std::string();
+namespace {
+// Room for `size` characters without the doubling a growing string does,
+// which would make a line of megabytes take twice its size.
+void ReserveExactly(std::string& text, std::size_t size) {
+  if (size <= text.capacity()) return;
+  std::string room;
+  room.reserve(size);
+  room.assign(text);
+  text.swap(room);
 }
+
+std::size_t PadWidth(int units, int columns) {
+  const long long blanks = static_cast<long long>(units) * columns;
+  return blanks > 0 ? static_cast<std::size_t>(blanks) : 0;
+}
+}  // namespace
+
+std::string IndentPad(int units, int columns) { return std::string(PadWidth(units, columns), ' '); }
 
 void AppendOnCommentGrid(std::string& text, std::string_view comment) {
   if (comment.empty()) return;
@@ -19,10 +33,8 @@ void AppendOnCommentGrid(std::string& text, std::string_view comment) {
 
 void Indentation::SplitStatementParts(ClassifiedStatement& statement) {
   std::string& text = statement.StatementText;
-  SplitParts parts = SplitStatement(text);
+  SplitStatement(text, statement.CommentPart, statement.FirstWord);
   statement.CodePart = text;
-  statement.CommentPart = std::move(parts.comment);
-  statement.FirstWord = std::move(parts.first_word);
   if (state_.IndentLevel < 0) state_.IndentLevel = 0;
 }
 
@@ -35,12 +47,15 @@ void Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_li
       state_.LabelExtra = 1;
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;
-    text = IndentPad(state_.IndentLevel + extra, columns) + statement.CodePart;
+    const std::size_t pad = PadWidth(state_.IndentLevel + extra, columns);
+    ReserveExactly(text, pad + statement.CodePart.size() + statement.CommentPart.size() + 4);
+    text.assign(pad, ' ');
+    text += statement.CodePart;
     state_.IndentLevel += statement.IndentEffect;
   } else {
     if (label_line_candidate) state_.LabelExtra = 1;
     // Comment lines get their extra units later, with the comment tests.
-    text = IndentPad(state_.IndentLevel, columns);
+    text.assign(PadWidth(state_.IndentLevel, columns), ' ');
   }
   AppendOnCommentGrid(text, statement.CommentPart);
 }

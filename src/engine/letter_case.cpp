@@ -34,7 +34,7 @@ void LetterCase::LowercaseStatement(std::string& statement) {
   const std::string note = UnclosedLiteralNote(texts_.CommentMark);
   writer_.WriteDirect(note);
   flags_.LinesOnPage += 1;
-  if (settings_.EchoAllText) {
+  if (writer_.EchoesListing()) {
     console_.SetForeground(kYellow);
     console_.PrintLine(note);
     console_.PrintLine(texts_.CommentMark + statement);

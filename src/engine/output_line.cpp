@@ -31,15 +31,21 @@ bool TakesBlankLineBefore(StatementClassCode statement_class) {
 
 OutputLine AssembleOutputLine(std::string_view text, std::string_view continuation_prefix,
                               const OutputLineLayout& layout) {
+  OutputLine out;
+  AssembleOutputLine(text, continuation_prefix, layout, out);
+  return out;
+}
+
+void AssembleOutputLine(std::string_view text, std::string_view continuation_prefix, const OutputLineLayout& layout,
+                        OutputLine& out) {
   const bool case_line = layout.class_steps &&
                          (layout.statement_class == ClassCase || layout.statement_class == ClassCaseElse);
   const int columns = layout.indent_columns;
   // A CASE stands one unit left of the statements under it, which is one
   // unit right of its SELECT.
   if (case_line && text.starts_with(' ')) text.remove_prefix(1);
-  OutputLine out;
-  out.line.reserve(continuation_prefix.size() + text.size());
-  out.line += continuation_prefix;
+  out.keeps_found_indentation = false;
+  out.line.assign(continuation_prefix);
   out.line += text;
   if (case_line && columns > 1 && BeginsWithBlanks(out.line, columns)) {
     out.line.erase(0, static_cast<std::size_t>(columns - 1));
@@ -52,7 +58,6 @@ OutputLine AssembleOutputLine(std::string_view text, std::string_view continuati
       !layout.has_line_number && BeginsWithBlanks(out.line, columns)) {
     out.line.erase(0, static_cast<std::size_t>(columns));
   }
-  return out;
 }
 
 }  // namespace qor

@@ -39,6 +39,9 @@ struct OutputLine {
   bool keeps_found_indentation = false;
 };
 
+// The same into `out`, whose buffer is kept from line to line.
+void AssembleOutputLine(std::string_view text, std::string_view continuation_prefix, const OutputLineLayout& layout,
+                        OutputLine& out);
 OutputLine AssembleOutputLine(std::string_view text, std::string_view continuation_prefix,
                               const OutputLineLayout& layout);
 

@@ -27,6 +27,20 @@ bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
 
 bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
+// A fresh record holding `text`; its strings keep the buffers of the
+// statement before, so that a statement allocates nothing new.
+void StartStatement(ClassifiedStatement& statement, std::string_view text) {
+  ClassifiedStatement fresh;
+  fresh.StatementText = std::move(statement.StatementText);
+  fresh.StatementText.assign(text);
+  for (auto part : {&ClassifiedStatement::LineNumberText, &ClassifiedStatement::CodePart,
+                    &ClassifiedStatement::CommentPart, &ClassifiedStatement::FirstWord}) {
+    fresh.*part = std::move(statement.*part);
+    (fresh.*part).clear();
+  }
+  statement = std::move(fresh);
+}
+
 }  // namespace
 
 StatementEngine::StatementEngine(const RunSettings& settings, RequestFlags& flags, RunState& run, PassState& pass,
@@ -50,13 +64,19 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
   state_.LeadingSpaces = LeadingBlankCount(source_line);
 }
 
+void StatementEngine::ReleaseBuffers() {
+  statement_ = ClassifiedStatement{};
+  output_ = OutputLine{};
+  classified_code_.reset();
+  state_.LastMainlineCode.shrink_to_fit();
+}
+
 void StatementEngine::EndPass() {
   if (state_.IndentLevel != 0) state_.LabelExtra = 0;
 }
 
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
-  statement_ = ClassifiedStatement{};
-  statement_.StatementText = statement_text;
+  StartStatement(statement_, statement_text);
   classified_code_.reset();
   split_ = false;
   label_length_ = 0;
@@ -79,9 +99,9 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   // number field written back puts several there.
   bool label_line_candidate = false;
   {
-    const std::string colon_text = number_taken ? TrimLeft(text) : text;
+    const std::string_view colon_text = number_taken ? SkipLeadingBlanks(text) : std::string_view(text);
     if (AppliesColonRules(colon_text)) {
-      if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(colon_text);
+      if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(std::string(colon_text));
       label_line_candidate = IsLabelLineCandidate(colon_text);
     }
   }
@@ -324,7 +344,8 @@ void StatementEngine::AssembleAndWrite() {
   // The last piece of a split statement stands where the splitter put it,
   // not at the indentation found for the whole statement.
   layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
-  OutputLine out = AssembleOutputLine(text, run_.ContinuationPrefix, layout);
+  OutputLine& out = output_;
+  AssembleOutputLine(text, run_.ContinuationPrefix, layout, out);
 
   state_.LastCharacter = out.line.back();
   pass_.PreviousOutputLine = out.line;
@@ -341,7 +362,7 @@ void StatementEngine::AssembleAndWrite() {
   if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
 
   LineEcho echo;
-  echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
+  if (writer_.EchoesListing()) echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
   // A line that keeps the indentation found in the source is written as
   // found: the drop filter would make it walk left pass after pass.
   echo.bypass_drop = out.keeps_found_indentation;

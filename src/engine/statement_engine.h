@@ -43,6 +43,7 @@
 #include "engine/engine_seams.h"
 #include "engine/engine_state.h"
 #include "engine/indentation.h"
+#include "engine/output_line.h"
 #include "engine/statement_classifier.h"
 
 namespace qor {
@@ -67,6 +68,10 @@ class StatementEngine {
     state_.LastCharacter = line.back();
     state_.BoxWidth = 0;
   }
+  // The buffers kept from statement to statement are given back: after a
+  // long line they are large, and the commit that follows reads the files
+  // again.
+  void ReleaseBuffers();
 
   EngineState& State() { return state_; }
   const EngineState& State() const { return state_; }
@@ -112,6 +117,7 @@ class StatementEngine {
   ClassifiedStatement statement_;
   // Upper case, as classified; nothing for a statement without code.
   std::optional<std::string> classified_code_;
+  OutputLine output_;  // the statement's line as written, its buffer kept
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
   std::string routine_header_;    // a procedure header before it was split

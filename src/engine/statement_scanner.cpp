@@ -59,18 +59,20 @@ std::size_t FindCommentStart(std::string_view text) {
   // A position is outside a literal when the quotes from it to the end are
   // even; counting them once and walking forward keeps long lines linear.
   std::size_t quotes_after = static_cast<std::size_t>(std::count(text.begin(), text.end(), '"'));
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
     const char c = text[i];
     if (c == '"') {
       --quotes_after;
       continue;
     }
+    if (c != '\'' && c != 'R') continue;
     if (quotes_after % 2 != 0) continue;
     if (c == '\'') return i;
     // REM is a word of its own: "LOREM = 1" is an assignment, and cutting
     // it before "REM " would turn its end into a remark.
     const bool word_start = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t' || text[i - 1] == ':';
-    if (word_start && text.substr(i, 4) == "REM ") return i;
+    if (word_start && i + 4 <= size && text[i + 1] == 'E' && text[i + 2] == 'M' && text[i + 3] == ' ') return i;
   }
   return std::string_view::npos;
 }
@@ -80,21 +82,38 @@ std::string FirstWordOf(std::string_view code) {
   return UpperCase(code.substr(0, end));
 }
 
+namespace {
+// `text` without blanks and tabs at either end.
+std::string_view TrimmedSpan(std::string_view text) { return WithoutTrailingBlanksAndTabs(AfterIndentation(text)); }
+
+// Makes `text` its own part `part` (a view into it), keeping its buffer.
+void KeepOnly(std::string& text, std::string_view part) {
+  const std::size_t offset = part.empty() ? 0 : static_cast<std::size_t>(part.data() - text.data());
+  text.erase(offset + part.size());
+  text.erase(0, offset);
+}
+}  // namespace
+
+void SplitStatement(std::string& text, std::string& comment, std::string& first_word) {
+  const std::size_t start = FindCommentStart(text);
+  comment.clear();
+  if (start == std::string::npos) {
+    KeepOnly(text, TrimmedSpan(text));
+  } else {
+    const std::string_view whole(text);
+    const std::string_view code = TrimmedSpan(whole.substr(0, start));
+    comment.assign(TrimmedSpan(code.empty() ? whole : whole.substr(start)));
+    KeepOnly(text, code);
+  }
+  const std::size_t end = text.find_first_of(" :");
+  first_word.assign(text, 0, end);
+  for (char& c : first_word)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
 SplitParts SplitStatement(std::string& text) {
   SplitParts parts;
-  const std::size_t start = FindCommentStart(text);
-  if (start == std::string::npos) {
-    text = TrimBlanksAndTabs(text);
-  } else {
-    std::string code = TrimBlanksAndTabs(std::string_view(text).substr(0, start));
-    if (code.empty()) {
-      parts.comment = TrimBlanksAndTabs(text);
-    } else {
-      parts.comment = TrimBlanksAndTabs(std::string_view(text).substr(start));
-    }
-    text = std::move(code);
-  }
-  parts.first_word = FirstWordOf(text);
+  SplitStatement(text, parts.comment, parts.first_word);
   return parts;
 }
 
@@ -119,7 +138,9 @@ bool IsLabelLineCandidate(std::string_view statement) {
 
 bool IsCommentLineText(std::string_view text) {
   const std::string_view bare = WithoutLeadingBlanks(text);
-  return bare.starts_with('\'') || UpperCase(bare.substr(0, 3)) == "REM";
+  if (bare.starts_with('\'')) return true;
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return bare.size() >= 3 && upper(bare[0]) == 'R' && upper(bare[1]) == 'E' && upper(bare[2]) == 'M';
 }
 
 bool IsHeadingCommentText(std::string_view text) {

@@ -41,6 +41,9 @@ struct SplitParts {
 // Replaces `text` by its code part and returns the comment part and the
 // first word. Both parts are trimmed of blanks and tabs.
 SplitParts SplitStatement(std::string& text);
+// The same into strings of the caller's, whose buffers are kept from one
+// statement to the next.
+void SplitStatement(std::string& text, std::string& comment, std::string& first_word);
 
 // The colon rules look at a statement that ends with ":" and is not one of
 // the "'*" comments; a colon inside a literal the line leaves open is text.

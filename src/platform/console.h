@@ -136,6 +136,10 @@ class Console {
   virtual bool InputEnded() const { return false; }
   // TRUE when a person sits at a real terminal.
   virtual bool Interactive() const { return false; }
+  // TRUE when someone looks at the screen: a person at a terminal, or a
+  // test reading the grid. A headless run's screen is seen by no one, so
+  // the listing is not drawn on it and waits meant for a reader end at once.
+  virtual bool ScreenWatched() const { return true; }
   // A dialog is up and about to wait for its answer (`answer` still empty):
   // a headless run shows its question now, before it reads the answer.
   virtual void Asking(const DialogRecord&) {}

@@ -32,7 +32,11 @@ bool ReadOnly(const struct stat& status) {
 int LastError() { return DosErrorFromErrno(errno); }
 
 // Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
-bool EndsLineOrText(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
+// Text characters lie above all three, so one comparison passes them.
+bool EndsLineOrText(char c) {
+  return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
+         (c == '\r' || c == '\n' || c == kCtrlZ);
+}
 
 // A call that a signal interrupted is made again.
 template <class Call>
@@ -126,6 +130,17 @@ struct DosFiles::Channel {
       write_error_reported = true;
       return write_error;
     }
+    if (text.size() >= kOutputBufferSize) {
+      // A long line goes to the file as it is, not through a copy of it.
+      int error = Flush();
+      if (error == 0) error = WriteAll(text);
+      if (error != 0) {
+        write_error_reported = true;
+        return error;
+      }
+      pending += line_end;
+      return dos_error::kNone;
+    }
     pending += text;
     pending += line_end;
     if (pending.size() < kOutputBufferSize) return dos_error::kNone;
@@ -135,19 +150,23 @@ struct DosFiles::Channel {
   }
 
   int Flush() {
+    const int error = WriteAll(pending);
+    pending.clear();
+    return error;
+  }
+
+  int WriteAll(std::string_view bytes) {
     std::size_t done = 0;
-    while (done < pending.size()) {
-      const ssize_t count = operations->Write(fd, pending.data() + done, pending.size() - done);
+    while (done < bytes.size()) {
+      const ssize_t count = operations->Write(fd, bytes.data() + done, bytes.size() - done);
       if (count < 0) {
         if (errno == EINTR) continue;
         const int error = LastError();
-        pending.clear();
         if (write_error == 0) write_error = error;
         return error;
       }
       done += static_cast<std::size_t>(count);
     }
-    pending.clear();
     return dos_error::kNone;
   }
 };

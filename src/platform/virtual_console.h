@@ -54,6 +54,9 @@ class VirtualConsole : public Console {
   // --- device model ------------------------------------------------------
   // The heights the pretend display can show (default 25, 43, 50).
   void SetShowableRows(std::vector<int> rows) { showable_rows_ = std::move(rows); }
+  // A headless run: nobody reads this screen (see `Console::ScreenWatched`).
+  void SetScreenWatched(bool watched) { watched_ = watched; }
+  bool ScreenWatched() const override { return watched_; }
   // A terminal of `rows` lines: the heights up to that many can be shown.
   void SetLargestRows(int rows);
 
@@ -92,6 +95,7 @@ class VirtualConsole : public Console {
   std::vector<DialogRecord> transcript_;
   int bells_ = 0;
   bool echo_dialogs_ = false;
+  bool watched_ = true;
   bool input_ended_ = false;
   // The question of a box is on standard error; its answer is not yet.
   bool question_shown_ = false;

@@ -51,26 +51,33 @@ void CodeStream::AddLine(std::string_view line, std::string& out) {
 
   const std::size_t line_start = out.size();
   std::size_t code_end = line.size();  // where a comment begins
+  // Each character of the line puts out at most one character (itself or a
+  // statement end): the room is made once and written through a pointer.
+  out.resize(line_start + line.size());
+  char* const begin = out.data() + line_start;
+  char* put = begin;
   for (std::size_t at = first; at < line.size(); ++at) {
     const char c = line[at];
     if (in_literal_) {
       if (c == '"') in_literal_ = false;
-      if (!IsBlank(c)) out += c;
+      if (!IsBlank(c)) *put++ = c;
       continue;
     }
     if (IsBlank(c)) continue;
-    if (c == '\'' || IsRemAt(line, at)) {
+    if (c == '\'' || ((c == 'R' || c == 'r') && IsRemAt(line, at))) {
       code_end = at;
       break;
     }
     if (c == ':') {
-      EndStatement(out);
+      if (statement_open_) *put++ = kStatementEnd;
+      statement_open_ = false;
       continue;
     }
     if (c == '"') in_literal_ = true;
-    out += in_literal_ || !ignore_letter_case_ ? c : LowerAscii(c);
+    *put++ = in_literal_ || !ignore_letter_case_ ? c : LowerAscii(c);
     statement_open_ = true;
   }
+  out.resize(line_start + static_cast<std::size_t>(put - begin));
 
   // A line whose code ends with a blank and "_" goes on in the next one.
   std::size_t last = code_end;

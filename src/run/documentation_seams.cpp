@@ -63,6 +63,7 @@ void DocumentationSeams::EchoPause() {
 }
 
 void DocumentationSeams::EchoRoutineHeader(const std::string& header) {
+  if (!console_.ScreenWatched()) return;
   // Routines only: the header up to its first "(", or whole when the "("
   // comes before its third character or is missing.
   long long paren = InStr(header, "(");

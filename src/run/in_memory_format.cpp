@@ -125,6 +125,8 @@ InMemoryResult FormatInMemory(const InMemoryJob& job) {
   }
 
   VirtualConsole console;
+  // The screen of a listing formatted in memory is shown to no one.
+  console.SetScreenWatched(false);
   if (job.date_time) {
     console.SetDateTimeTexts(job.date_time->first, job.date_time->second);
   } else {

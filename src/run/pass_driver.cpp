@@ -7,6 +7,7 @@
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
 #include "engine/letter_case.h"
+#include "engine/source_reader.h"
 #include "options/option_letters.h"
 #include "platform/dos_errors.h"
 #include "run/program.h"
@@ -14,16 +15,6 @@
 namespace qor {
 
 using namespace colour;
-
-namespace {
-
-// A line that holds nothing but form feeds and blanks, or a comment.
-bool IsPageBreakOnly(std::string_view text, std::string_view comment_mark) {
-  const std::size_t first = text.find_first_not_of(" \t\x0C");
-  return first == std::string_view::npos || text.substr(first).starts_with(comment_mark);
-}
-
-}  // namespace
 
 void PassDriver::RunPass() {
   Program& p = program_;
@@ -76,7 +67,6 @@ void PassDriver::RunPass() {
   pass.PageNumberText = "1";
   pass.PreviousOutputLine.clear();
   pass.PreviousStatement.clear();
-  source_at_end_ = false;
 
   SelectScreenRows(p.state, p.console);
   if (!p.state.HeaderDone) WriteListingHeader();
@@ -84,9 +74,71 @@ void PassDriver::RunPass() {
   pass.ContinuationDialect =
       (p.state.LanguageIndex == 4 || p.state.LanguageIndex == 7) ? p.state.LanguageIndex : 0;
 
-  while (StatementCycle() == CycleResult::Continue) {
-  }
+  ReadStatements();
   EndOfPass();
+}
+
+// The source as the reader sees it: channel #1.
+class PassDriver::ChannelSource : public LineSource {
+ public:
+  explicit ChannelSource(DosFiles& files) : files_(files) {}
+  bool AtEnd() override { return files_.AtEnd(kSourceChannel); }
+  int ReadLine(std::string& line) override { return files_.ReadLine(kSourceChannel, line); }
+
+ private:
+  DosFiles& files_;
+};
+
+// What the reading filters start beside the listing in a run.
+class PassDriver::PassReading : public ReadingSeams {
+ public:
+  explicit PassReading(PassDriver& driver) : driver_(driver) {}
+
+  void LineRead() override {
+    Program& p = driver_.program_;
+    if (p.settings.EchoAllText || p.settings.EchoRoutinesOnly) return;
+    if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
+    if (static_cast<long long>(p.flags.LinesRead) % 100 == 0 && p.console.ScreenWatched()) {
+      p.console.SetColor(kYellow, kBlack);
+      p.echo_screen.ShowLinesRead(p.flags.LinesRead);
+    }
+  }
+  void ToggleDropMode() override { driver_.ToggleDropMode(); }
+  void BinaryFirstLine() override {
+    ShowBinaryFileDetected(driver_.program_.dialogs);
+    driver_.program_.files.Close(kSourceChannel);
+  }
+  void PageBreak(PageKind kind) override { driver_.PageBreak(kind); }
+  void ConfirmColonComment(std::string& line) override { driver_.ConfirmColonComment(line); }
+  void CollectGapComment(std::string& line) override { driver_.CollectGapComment(line); }
+  void LineTaken(bool first) override {
+    driver_.CheckContinuation();
+    if (first) driver_.CheckEmbeddedRequest();
+  }
+  void CheckTabs(std::string& statement) override {
+    Program& p = driver_.program_;
+    ConfirmTabs(statement, p.console, p.waits);
+  }
+
+ private:
+  PassDriver& driver_;
+};
+
+void PassDriver::ReadStatements() {
+  Program& p = program_;
+  ChannelSource source(p.files);
+  PassReading seams(*this);
+  SourceReader reader(p.settings, p.flags, p.pass, p.texts, p.engine.State(), p.state, source, seams);
+  reader_ = &reader;
+  try {
+    while (StatementCycle() == CycleResult::Continue) {
+    }
+  } catch (...) {
+    reader_ = nullptr;
+    throw;
+  }
+  read_error_ = reader.ReadError();
+  reader_ = nullptr;
 }
 
 PassDriver::CycleResult PassDriver::StatementCycle() {
@@ -94,140 +146,41 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   PassState& pass = p.pass;
   if (p.echo_screen.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
   pass.AbortPass = false;
-  for (;;) {
-    pass.SkipOwnLine = false;
-    TakeLine();
-    if (read_error_ != 0) return CycleResult::SourceExhausted;
-    if (pass.AbortPass) {
+  switch (reader_->NextStatement()) {
+    case SourceReader::Taken::ReadError:
+      return CycleResult::SourceExhausted;
+    case SourceReader::Taken::Binary:
       p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
       p.state.RequestFailed = true;
       throw EndProgram::ThroughFinish();
-    }
-    if (pass.ContinuationDialect && Contains(pass.PreviousStatement, "_") &&
-        pass.PreviousStatement.ends_with('_')) {
-      p.dialogs.Message("Illegal continuation characters found for VBWIN");
-      p.help.ShowHelpScreen("vbx00000");
-      // A view chosen by the user stays the user's; one set here ends with
-      // this request.
-      if (!p.state.ViewOnly) view_only_set_for_request_ = true;
-      p.state.ViewOnly = true;
-      p.echo_screen.ShowEchoScreen();
-      // Once for each continued statement, however many own lines follow it.
-      pass.PreviousStatement.clear();
-    }
-    pass.StatementCounter += 1;
-    if (pass.StatementCounter == -32767) CheckEmbeddedRequest();
-    PrepareStatement();
-    if (!IsOwnLine(pass.StatementText)) break;
-    pass.SkipOwnLine = true;
-    // An own line is passed over without polling the keyboard again.
-  }
-  if (StartsWith(pass.StatementText, p.texts.CommentMark + "-@")) {
-    PageBreak(PageKind::New);
-    pass.StatementText.clear();
+    case SourceReader::Taken::Statement:
+      break;
   }
   if (p.settings.LowercaseOption) {
     LowerCaseStatement();
     p.flags.LowercaseApplied = true;
   }
   ProcessStatement();
-  pass.PreviousStatement = pass.StatementText;
+  // Only a dialect without continuations looks back at it.
+  if (pass.ContinuationDialect != 0) pass.PreviousStatement = pass.StatementText;
   // The pass ends with the cycle that took the last line; no empty cycle
   // follows it.
-  return source_at_end_ || p.files.AtEnd(kSourceChannel) ? CycleResult::SourceExhausted : CycleResult::Continue;
+  return reader_->Exhausted() ? CycleResult::SourceExhausted : CycleResult::Continue;
 }
 
-void PassDriver::PrepareStatement() {
+void PassDriver::CheckContinuation() {
   Program& p = program_;
   PassState& pass = p.pass;
-  // Blanks and tabs at the end go with the blanks: they would only be asked
-  // about and then trimmed by the scanner.
-  pass.StatementText = TrimRightBlanksAndTabs(TrimLeft(pass.SourceLine));
-  StripLeadingTabs(pass.StatementText);
-  // A page break of an earlier run is made again where it belongs; a form
-  // feed in a line of code stays with its code.
-  if (p.settings.StripPageBreaks && Contains(pass.StatementText, "\x0C") &&
-      IsPageBreakOnly(pass.StatementText, p.texts.CommentMark)) {
-    pass.StatementText.clear();
-  }
-  CheckLiteralsAndTabs();
-}
-
-bool PassDriver::IsOwnLine(const std::string& statement) const {
-  const FixedTexts& t = program_.texts;
-  std::string_view text = AfterIndentation(statement);
-  if (text.starts_with("'+@") || text.starts_with(t.CommentMark + "\x0C") || text.starts_with("'Page")) return true;
-  return text.starts_with(t.CommentMark) && Trim(statement).ends_with('~');
-}
-
-void PassDriver::TakeLine() {
-  Program& p = program_;
-  PassState& pass = p.pass;
-  const FixedTexts& t = p.texts;
-  for (;;) {
-    if (p.files.AtEnd(kSourceChannel)) {
-      pass.SourceLine.clear();
-      source_at_end_ = true;
-      return;
-    }
-    if (int error = p.files.ReadLine(kSourceChannel, pass.SourceLine); error != 0) {
-      // A failed read is not the end of the source.
-      read_error_ = error;
-      pass.SourceLine.clear();
-      source_at_end_ = true;
-      return;
-    }
-    std::string& line = pass.SourceLine;
-    if (p.settings.IndentStyle == StyleAsFound) p.engine.MeasureLeadingSpaces(line);
-    p.flags.LinesRead += 1;
-    if (AfterIndentation(line).starts_with(t.CommentMark + "|")) line.clear();
-    if (!p.settings.EchoAllText && !p.settings.EchoRoutinesOnly) {
-      if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
-      if (static_cast<long long>(p.flags.LinesRead) % 100 == 0) {
-        p.console.SetColor(kYellow, kBlack);
-        p.echo_screen.ShowLinesRead(p.flags.LinesRead);
-      }
-    }
-    if (AfterIndentation(line).starts_with(t.CommentMark + "\\")) ToggleDropMode();
-    if (p.settings.RemoveNotesOption &&
-        AfterIndentation(line).substr(0, 6) == t.CommentMark + "*NOTE") {
-      line.clear();
-    }
-    if (pass.StatementCounter == -32768 && FirstStatementIsBinary(line)) {
-      pass.AbortPass = true;
-      p.files.Close(kSourceChannel);
-      return;
-    }
-    StripLeadingTabs(line);
-    if (p.engine.State().FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
-      p.engine.State().FormMode = false;
-      pass.PageNumber = 0;
-      PageBreak(PageKind::New);
-    }
-    if (p.settings.ColonOption) ConfirmColonComment(line);
-
-    std::string_view bare = AfterIndentation(line);
-    if (line == t.PageBreakLine && pass.PreviousOutputLine == t.PageBreakLine) {
-      line = t.PageBreakMarker;
-    } else if (bare.starts_with(t.CommentMark + "#")) {
-      line = t.CommentMark + "#" + "\x0C";
-      PageBreak(PageKind::Perm);
-      line = t.PageBreakMarker;
-    } else if (bare == t.PageBreakLine) {
-      if (p.settings.StripPageBreaks) {
-        line.clear();
-      } else {
-        PageBreak(PageKind::New);
-        line = t.PageBreakMarker;
-      }
-    }
-    if (AfterIndentation(line) == t.PageBreakLineAlt) {
-      PageBreak(PageKind::New);
-      line = t.PageBreakMarker;
-    }
-    if (p.notes.HoldingComments()) CollectGapComment(line);
-    if (line != t.PageBreakMarker) return;
-  }
+  if (pass.ContinuationDialect == 0 || !pass.PreviousStatement.ends_with('_')) return;
+  p.dialogs.Message("Illegal continuation characters found for VBWIN");
+  p.help.ShowHelpScreen("vbx00000");
+  // A view chosen by the user stays the user's; one set here ends with
+  // this request.
+  if (!p.state.ViewOnly) view_only_set_for_request_ = true;
+  p.state.ViewOnly = true;
+  p.echo_screen.ShowEchoScreen();
+  // Once for each continued statement, however many own lines follow it.
+  pass.PreviousStatement.clear();
 }
 
 void PassDriver::CheckEmbeddedRequest() {
@@ -235,28 +188,11 @@ void PassDriver::CheckEmbeddedRequest() {
   PassState& pass = p.pass;
   RunSettings& settings = p.settings;
   StripLeadingTabs(pass.SourceLine);
-  const std::string line = pass.SourceLine;
-  pass.EmbeddedRequestFound = true;
-  if (!Contains(line, p.texts.ProgramName) || !Contains(line, "/")) {
-    pass.EmbeddedRequestFound = false;
-  } else {
-    long long slash = InStr(line, "/");
-    std::string digit = slash > 2 ? Mid(line, slash - 2, 1) : "";
-    if (digit != "1" && digit != "2" && digit != "3" && digit != "4") {
-      pass.EmbeddedRequestFound = false;
-    } else {
-      std::string rest = Mid(line, slash + 1);
-      long long end = InStr(rest, " ");
-      if (end == 0) end = InStr(rest, "-");
-      if (end == 0) end = InStr(rest, ":");
-      // A recorded request with nothing after its options: they run to the
-      // end of the line.
-      if (end == 0) end = static_cast<long long>(rest.size()) + 1;
-      if (settings.OptionString.empty()) {
-        settings.OptionString = "/" + Left(rest, end - 1);
-        ApplyOptionLetters(p.settings);
-      }
-    }
+  const std::optional<std::string> recorded = EmbeddedRequestOptions(pass.SourceLine, p.texts.ProgramName);
+  pass.EmbeddedRequestFound = recorded.has_value();
+  if (recorded && settings.OptionString.empty()) {
+    settings.OptionString = "/" + *recorded;
+    ApplyOptionLetters(p.settings);
   }
   if (!settings.OptionString.empty() && !pass.EmbeddedRequestFound &&
       Contains(settings.OptionString, "I")) {
@@ -364,6 +300,10 @@ void PassDriver::EndOfPass() {
   if (read_error_ != 0) return FailRead(read_error_);
   PageBreak(PageKind::Last);
   p.engine.EndPass();
+  p.engine.ReleaseBuffers();
+  for (std::string* text : {&pass.SourceLine, &pass.StatementText, &pass.PreviousOutputLine, &pass.PreviousStatement}) {
+    text->shrink_to_fit();
+  }
   p.state.StepMarker = "6.0";
   p.files.Close(kSourceChannel);
   if (!p.writer.WritesWorkFile()) {
@@ -458,12 +398,6 @@ bool PassDriver::ScanForBinary(const BinaryScan& scan) {
   return ConfirmFormattingBinary(p.dialogs, p.texts, p.pass.OpenName);
 }
 
-bool PassDriver::FirstStatementIsBinary(const std::string& line) {
-  if (!BeginsLikeExecutable(line)) return false;
-  ShowBinaryFileDetected(program_.dialogs);
-  return true;
-}
-
 void PassDriver::WriteListingHeader() { program_.header.WriteListingHeader(); }
 
 void PassDriver::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
@@ -473,11 +407,6 @@ void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.Pr
 void PassDriver::ConfirmColonComment(std::string& line) { program_.notes.ConfirmColonComment(line); }
 
 void PassDriver::CollectGapComment(std::string& line) { program_.notes.CollectGapComment(line); }
-
-void PassDriver::CheckLiteralsAndTabs() {
-  Program& p = program_;
-  if (!p.engine.State().FormMode) ConfirmTabs(p.pass.StatementText, p.console, p.waits);
-}
 
 void PassDriver::LowerCaseStatement() {
   Program& p = program_;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/binary_detection.h"
+#include "engine/source_reader.h"
 #include "engine/page_kind.h"
 #include "platform/dos_files.h"
 
@@ -46,14 +47,16 @@ class PassDriver {
   bool ListingComplete() const { return listing_complete_; }
 
  private:
+  class ChannelSource;
+  class PassReading;
   enum class CycleResult { Continue, SourceExhausted };
+  // The statement cycles of the pass, on a source reader over channel #1.
+  void ReadStatements();
   CycleResult StatementCycle();
-  // Takes physical lines until one is left to process (the line loop).
-  void TakeLine();
+  // A line after a continued statement in a dialect without continuations.
+  void CheckContinuation();
   void CheckEmbeddedRequest();
   void RestartOutput();
-  bool IsOwnLine(const std::string& statement) const;
-  void PrepareStatement();
   void ProcessStatement();
   void EndOfPass();
   // A source that is a symbolic link: the file it leads to is formatted,
@@ -70,18 +73,16 @@ class PassDriver {
   // Places where later subsystems join the pass; each does nothing or the
   // least its caller needs until that subsystem exists.
   bool ScanForBinary(const BinaryScan& scan);
-  bool FirstStatementIsBinary(const std::string& line);
   void WriteListingHeader();
   void PageBreak(PageKind kind);
   void ToggleDropMode();
   void ConfirmColonComment(std::string& line);
   void CollectGapComment(std::string& line);
-  void CheckLiteralsAndTabs();
   void LowerCaseStatement();
   void CommitOutput();
 
   Program& program_;
-  bool source_at_end_ = false;
+  SourceReader* reader_ = nullptr;  // while the statements are read
   // The read error that ended taking lines, 0 while the source reads well.
   int read_error_ = 0;
   LineEnd line_end_ = LineEnd::CrLf;

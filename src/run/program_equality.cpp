@@ -1,10 +1,22 @@
 #include "run/program_equality.h"
 
+#include <algorithm>
+
 namespace qor {
 
-void ProgramComparison::Side::Consume() {
-  ++head;
-  if (--lines.front().remaining == 0) lines.pop_front();
+void ProgramComparison::Side::Consume(std::size_t count) {
+  head += count;
+  if ((Front().remaining -= count) == 0) ++first_line;
+  if (first_line == used_lines) {
+    first_line = used_lines = 0;
+  } else if (first_line > 64 && first_line * 2 > used_lines) {
+    // The entries still held move to the front, with the buffers of the
+    // compared ones behind them.
+    std::rotate(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first_line),
+                lines.begin() + static_cast<std::ptrdiff_t>(used_lines));
+    used_lines -= first_line;
+    first_line = 0;
+  }
   // Compared characters are dropped in large steps, so that a long line
   // compared piece by piece is not moved for every piece.
   if (head > 4096 && head * 2 > chars.size()) {
@@ -13,13 +25,21 @@ void ProgramComparison::Side::Consume() {
   }
 }
 
+void ProgramComparison::Side::PushLine(long number, std::string_view text, std::size_t count) {
+  if (used_lines == lines.size()) lines.emplace_back();
+  Line& line = lines[used_lines++];
+  line.number = number;
+  line.text.assign(text);
+  line.remaining = count;
+}
+
 void ProgramComparison::Add(Side& side, std::string_view line) {
   ++side.lines_read;
   if (Differs()) return;
   const std::size_t before = side.chars.size();
   side.code.AddLine(line, side.chars);
   if (side.chars.size() > before) {
-    side.lines.push_back({side.lines_read, std::string(line), side.chars.size() - before});
+    side.PushLine(side.lines_read, line, side.chars.size() - before);
   }
   Compare();
 }
@@ -32,22 +52,28 @@ void ProgramComparison::End(Side& side) {
   side.code.End(side.chars);
   // A statement that ends with the text belongs to its last line.
   if (side.chars.size() > before) {
-    if (side.lines.empty()) {
-      side.lines.push_back({side.lines_read, std::string(), 0});
-    }
-    side.lines.back().remaining += side.chars.size() - before;
+    if (!side.HoldsLines()) side.PushLine(side.lines_read, {}, 0);
+    side.Back().remaining += side.chars.size() - before;
   }
   Compare();
 }
 
 void ProgramComparison::Compare() {
+  // Compared a run at a time: as far as both head lines go.
   while (source_.Held() > 0 && listing_.Held() > 0) {
-    if (source_.chars[source_.head] != listing_.chars[listing_.head]) {
+    const std::size_t run = std::min({source_.Held(), listing_.Held(), source_.Front().remaining,
+                                      listing_.Front().remaining});
+    const char* const source_at = source_.chars.data() + source_.head;
+    const char* const listing_at = listing_.chars.data() + listing_.head;
+    const std::size_t same = static_cast<std::size_t>(std::mismatch(source_at, source_at + run, listing_at).first - source_at);
+    if (same < run) {
+      source_.Consume(same);
+      listing_.Consume(same);
       difference_ = CodeDifference{source_.HeadLine(), source_.HeadText(), listing_.HeadLine(), listing_.HeadText()};
       return;
     }
-    source_.Consume();
-    listing_.Consume();
+    source_.Consume(run);
+    listing_.Consume(run);
   }
   // One text has ended while the other still holds code.
   const bool source_short = source_.ended && source_.Held() == 0 && listing_.Held() > 0;

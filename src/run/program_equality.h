@@ -4,7 +4,7 @@
 // compared as two streams while they are read, line by line, so neither
 // text is held whole. A difference names the first line of each text where
 // the code no longer agrees.
-#include <deque>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,19 +52,30 @@ class ProgramComparison {
     explicit Side(bool ignore_letter_case) : code(ignore_letter_case) {}
     std::size_t Held() const { return chars.size() - head; }
     // The line the next character held came from.
-    const std::string& HeadText() const { return lines.front().text; }
-    long HeadLine() const { return lines.front().number; }
-    void Consume();
+    const std::string& HeadText() const { return Front().text; }
+    long HeadLine() const { return Front().number; }
+    // Drops `count` compared characters, all of the head line.
+    void Consume(std::size_t count);
 
     struct Line {
-      long number;
+      long number = 0;
       std::string text;
-      std::size_t remaining;  // its characters still held
+      std::size_t remaining = 0;  // its characters still held
     };
+    bool HoldsLines() const { return first_line < used_lines; }
+    Line& Front() { return lines[first_line]; }
+    const Line& Front() const { return lines[first_line]; }
+    Line& Back() { return lines[used_lines - 1]; }
+    // A line that put characters out; the entries of compared lines are
+    // used again, so their texts keep their buffers.
+    void PushLine(long number, std::string_view text, std::size_t count);
+
     CodeStream code;
     std::string chars;
     std::size_t head = 0;
-    std::deque<Line> lines;
+    std::vector<Line> lines;  // lines[first_line .. used_lines) hold characters
+    std::size_t first_line = 0;
+    std::size_t used_lines = 0;
     long lines_read = 0;
     bool ended = false;
   };

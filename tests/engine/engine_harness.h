@@ -1,17 +1,19 @@
 #pragma once
 // Drives the statement engine over a listing the way the formatting pass
-// does: one work file on a scratch directory, each source line prepared as
-// the pass prepares it (trimmed, leading tabs removed, form feeds emptied,
-// the program's own documentation lines passed over), and the formatted
-// listing read back.
+// does: the lines go through the pass's own source reader (its reading
+// filters drop the program's documentation lines and page marks of earlier
+// runs and trim what is left), the statements through the engine, and the
+// listing into memory: no file and no screen is involved.
 #include <string>
 #include <vector>
 
 #include "common/basic_text.h"
+#include "common/line_sink.h"
 #include "common/listing_writer.h"
 #include "common/run_settings.h"
 #include "common/run_state.h"
 #include "engine/engine_seams.h"
+#include "engine/source_reader.h"
 #include "engine/statement_engine.h"
 #include "platform/dos_files.h"
 #include "platform/scratch_directory.h"
@@ -49,8 +51,10 @@ class EngineHarness {
  private:
   ScratchDirectory directory_;
   DosFiles files_;
+  MemoryLineSink sink_;
   ListingWriter writer_;
   NoEngineSeams no_seams_;
+  EngineSeams& seams_;
   StatementEngine engine_;
 };
 
@@ -63,11 +67,15 @@ std::string Joined(const std::vector<std::string>& lines);
 
 namespace engine_harness_detail {
 
-inline std::string WithoutLeadingTabs(std::string text) {
-  std::size_t tabs = 0;
-  while (tabs < text.size() && text[tabs] == '\t') ++tabs;
-  return text.substr(tabs);
-}
+// The page breaks the reading filters ask for go to the engine's seams.
+class ReadingToEngineSeams : public ReadingSeams {
+ public:
+  explicit ReadingToEngineSeams(EngineSeams& seams) : seams_(seams) {}
+  void PageBreak(PageKind kind) override { seams_.PageBreak(kind); }
+
+ private:
+  EngineSeams& seams_;
+};
 
 }  // namespace engine_harness_detail
 
@@ -75,7 +83,9 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
     : texts(BuildFixedTexts()),
       files_(directory_.Path(), directory_.Path()),
       writer_(files_, console, settings, flags),
-      engine_(settings, flags, run, pass, texts, writer_, seams != nullptr ? *seams : no_seams_) {
+      seams_(seams != nullptr ? *seams : no_seams_),
+      engine_(settings, flags, run, pass, texts, writer_, seams_) {
+  writer_.SetLineSink(&sink_);
   settings.IndentColumns = options.columns;
   settings.IndentStyle = static_cast<IndentStyleCode>(options.style);
   settings.DocumentOption = options.document;
@@ -85,22 +95,19 @@ inline EngineHarness::EngineHarness(const LayoutOptions& options, EngineSeams* s
 }
 
 inline std::vector<std::string> EngineHarness::Format(const std::vector<std::string>& source) {
-  files_.OpenOutput(ListingWriter::kWorkChannel, "TEST.@$@", LineEnd::Lf);
+  writer_.RestartListing();
   engine_.StartPass("TEST.BAS");
   pass.PreviousOutputLine.clear();
-  for (const std::string& source_line : source) {
-    if (settings.IndentStyle == StyleAsFound) engine_.MeasureLeadingSpaces(source_line);
-    std::string statement = engine_harness_detail::WithoutLeadingTabs(Trim(source_line));
-    if (Contains(statement, "\x0C")) statement.clear();
-    // The program's own remarks of an earlier pass are made anew.
-    if (StartsWith(statement, "'") && Trim(statement).ends_with('~')) continue;
-    engine_.ProcessStatement(statement);
+  pass.StatementCounter = -32768;
+  VectorLineSource lines(source);
+  engine_harness_detail::ReadingToEngineSeams reading(seams_);
+  SourceReader reader(settings, flags, pass, texts, engine_.State(), run, lines, reading);
+  while (reader.NextStatement() == SourceReader::Taken::Statement) {
+    engine_.ProcessStatement(pass.StatementText);
+    if (reader.Exhausted()) break;
   }
   engine_.EndPass();
-  files_.Close(ListingWriter::kWorkChannel);
-  std::string bytes;
-  files_.ReadAll("TEST.@$@", bytes);
-  return Lines(bytes);
+  return sink_.Lines();
 }
 
 inline std::vector<std::string> FormatListing(const std::vector<std::string>& source, const LayoutOptions& options) {

@@ -1,0 +1,121 @@
+#pragma once
+// The front door of the engine: takes the physical lines of a source one at
+// a time and passes them through the reading filters of a pass — the lines
+// an earlier run wrote are dropped or turned back into what they stood for
+// (documentation lines, page breaks, drop-region marks, removed notes), tabs
+// and blanks are trimmed — until a statement is left for the engine. It
+// reads from any line source (the source file in a run, a vector of lines in
+// tests and benchmarks); what the filters start beside the listing (page
+// breaks, prompts, progress) goes through `ReadingSeams`.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "engine/engine_state.h"
+#include "engine/page_kind.h"
+
+namespace qor {
+
+// Where the lines of a source come from.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  virtual bool AtEnd() = 0;
+  // The next line without its line end; a DOS error number, 0 when read.
+  virtual int ReadLine(std::string& line) = 0;
+};
+
+// The lines of a source held in memory.
+class VectorLineSource : public LineSource {
+ public:
+  explicit VectorLineSource(const std::vector<std::string>& lines) : lines_(lines) {}
+  bool AtEnd() override { return next_ >= lines_.size(); }
+  int ReadLine(std::string& line) override {
+    line = lines_[next_++];
+    return 0;
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+// What the reading filters hand to the rest of the pass. Each does nothing
+// here: the engine's tests read a listing without a screen or notes.
+class ReadingSeams {
+ public:
+  virtual ~ReadingSeams() = default;
+  // A line was read and counted in `LinesRead` (the progress display).
+  virtual void LineRead() {}
+  // A "'\" line: drop mode goes on or off.
+  virtual void ToggleDropMode() {}
+  // The first line begins like an executable; the pass then ends.
+  virtual void BinaryFirstLine() {}
+  // A new page or a permanent break.
+  virtual void PageBreak(PageKind kind) { (void)kind; }
+  // The colon-comment prompt (colon option 1) and the comments held
+  // between procedures; each may change the line.
+  virtual void ConfirmColonComment(std::string& line) { (void)line; }
+  // Every line; it is collected only between procedures.
+  virtual void CollectGapComment(std::string& line) { (void)line; }
+  // A line was taken and is about to be prepared; `first` on the first
+  // line of the pass (the embedded request).
+  virtual void LineTaken(bool first) { (void)first; }
+  // The prepared statement, before the own-line test: the tab prompt.
+  virtual void CheckTabs(std::string& statement) { (void)statement; }
+};
+
+class SourceReader {
+ public:
+  SourceReader(const RunSettings& settings, RequestFlags& flags, PassState& pass, const FixedTexts& texts,
+               EngineState& engine, const RunState& run, LineSource& source, ReadingSeams& seams)
+      : settings_(settings), flags_(flags), pass_(pass), texts_(texts), engine_(engine), run_(run),
+        source_(source), seams_(seams) {}
+
+  enum class Taken {
+    Statement,  // `PassState::StatementText` holds the next statement
+    ReadError,  // the source could not be read further (`ReadError`)
+    Binary,     // the first line is binary; `AbortPass` is set
+  };
+  // Takes lines until one is left to process and prepares it as the
+  // statement. At the end of the source the statement is empty.
+  Taken NextStatement();
+  // The source has no more lines.
+  bool Exhausted() { return at_end_ || source_.AtEnd(); }
+  int ReadError() const { return read_error_; }
+
+  // One physical line through the line filters into `SourceLine`.
+  void TakeLine();
+  // `StatementText` from `SourceLine`: trimmed, leading tabs removed.
+  void PrepareStatement();
+  // A line of the program's own that the pass passes over: documentation
+  // lines and the marks of page breaks and pages of earlier runs.
+  bool IsOwnLine(std::string_view statement) const;
+
+ private:
+  bool AfterMark(std::string_view bare, std::string_view rest) const;
+
+  const RunSettings& settings_;
+  RequestFlags& flags_;
+  PassState& pass_;
+  const FixedTexts& texts_;
+  EngineState& engine_;
+  const RunState& run_;
+  LineSource& source_;
+  ReadingSeams& seams_;
+  bool at_end_ = false;
+  int read_error_ = 0;
+};
+
+// The option letters of a request recorded in a listing's first line by an
+// earlier run ("... QORBASIC X.BAS 2 /D6 ..."): the text after its "/" up to
+// a blank, "-" or ":" (or to the end). Nothing when the line holds no such
+// request: the program's name, a "/" and an indentation digit 1 to 4 two
+// characters before it.
+std::optional<std::string> EmbeddedRequestOptions(std::string_view line, std::string_view program_name);
+
+}  // namespace qor

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/source_reader.h"
+
+namespace qor {
+namespace {
+
+struct LoggingReading : ReadingSeams {
+  void PageBreak(PageKind kind) override { log.push_back("break " + std::string(PageKindName(kind))); }
+  void ToggleDropMode() override { log.push_back("drop"); }
+  void BinaryFirstLine() override { log.push_back("binary"); }
+  std::vector<std::string> log;
+};
+
+struct ReadResult {
+  std::vector<std::string> statements;
+  std::vector<std::string> seams;
+};
+
+// Reads a whole source without a program: the statements the engine would
+// be handed, and what the filters asked of the rest of the pass.
+ReadResult ReadAll(const std::vector<std::string>& source, bool strip_page_breaks = false) {
+  RunSettings settings;
+  settings.StripPageBreaks = strip_page_breaks;
+  RequestFlags flags;
+  PassState pass;
+  pass.StatementCounter = -32768;
+  const FixedTexts texts = BuildFixedTexts();
+  EngineState engine;
+  RunState run;
+  VectorLineSource lines(source);
+  LoggingReading seams;
+  SourceReader reader(settings, flags, pass, texts, engine, run, lines, seams);
+  ReadResult result;
+  while (reader.NextStatement() == SourceReader::Taken::Statement) {
+    result.statements.push_back(pass.StatementText);
+    if (reader.Exhausted()) break;
+  }
+  result.seams = seams.log;
+  return result;
+}
+
+TEST(SourceReader, PassesOverTheLinesOfEarlierRunsAndTrimsTheRest) {
+  const std::string page_break_line = "'* QORBASIC Page Break \x0C";
+  const ReadResult read = ReadAll({"  PRINT 1 \t", "' header~", "'Page 2 {main}", "'+@ mark", "'\x0C",
+                                   "'| border", "\tX = 2", page_break_line, "'#", "'-\x0C", "'-@", "'\\ drop",
+                                   "PRINT \x0C 3", "' last~"});
+  // A bar line is emptied, not passed over; so is a new-page request.
+  EXPECT_EQ(read.statements, (std::vector<std::string>{"PRINT 1", "", "X = 2", "", "'\\ drop", "PRINT \x0C 3", ""}));
+  EXPECT_EQ(read.seams, (std::vector<std::string>{"break new", "break perm", "break new", "break new", "drop"}));
+}
+
+TEST(SourceReader, StripsPageBreaksWhenAskedAndStopsAtABinaryFirstLine) {
+  const ReadResult stripped = ReadAll({"PRINT \x0C 3", "'* QORBASIC Page Break \x0C", "PRINT 4"}, true);
+  // A form feed in code stays with its code.
+  EXPECT_EQ(stripped.statements, (std::vector<std::string>{"PRINT \x0C 3", "", "PRINT 4"}));
+  EXPECT_TRUE(stripped.seams.empty());
+
+  const ReadResult binary = ReadAll({"MZ\x90\x00", "PRINT 1"});
+  EXPECT_TRUE(binary.statements.empty());
+  EXPECT_EQ(binary.seams, (std::vector<std::string>{"binary"}));
+}
+
+TEST(SourceReader, FindsTheOptionsOfARecordedRequest) {
+  EXPECT_EQ(EmbeddedRequestOptions("'{ Last Indentation and Options Specified - 2 /D6A `0 }~", "Options"),
+            std::optional<std::string>("D6A"));
+  EXPECT_EQ(EmbeddedRequestOptions("' QORBASIC X.BAS 3 /Z", "QORBASIC"), std::optional<std::string>("Z"));
+  EXPECT_EQ(EmbeddedRequestOptions("' QORBASIC X.BAS 7 /Z", "QORBASIC"), std::nullopt);
+  EXPECT_EQ(EmbeddedRequestOptions("' X.BAS 2 /Z", "QORBASIC"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qor
