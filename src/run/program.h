@@ -93,10 +93,8 @@ class Program {
   std::string ClosingLine(bool stopped) const { return summary.ClosingLine(stopped); }
 
  private:
-  // The pass driver still works on the records directly; tests that set up
-  // one subsystem inside a real program go through
+  // Tests that set up one subsystem inside a real program go through
   // `testing::ProgramInternals`.
-  friend class PassDriver;
   friend struct testing::ProgramInternals;
 
   RequestStartHook on_request_start;
