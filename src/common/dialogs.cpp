@@ -44,14 +44,13 @@ int InfoBox::Finish(std::string_view last_line, Dialogs& dialogs) {
     body_ += "\r\n";
     ++line_count_;
   }
-  RunState& state = dialogs.State();
   int answer;
   if (style_ == Style::Information) {
     dialogs.SetHelpLine(" Press ENTER for \"OK\", or press ESC for \"CANCEL\".");
-    answer = dialogs.Message(body_, kMessageOk, state.MessageTitle);
+    answer = dialogs.Message(body_, kMessageOk, dialogs.MessageTitle());
     dialogs.SetHelpLine("Use Tab or Shift-Tab or Alt-highlighted Keys");
   } else {
-    answer = dialogs.Message(body_, kMessageOkCancel, state.MessageTitle);
+    answer = dialogs.Message(body_, kMessageOkCancel, dialogs.MessageTitle());
     body_.clear();
     line_count_ = 0;
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/message_kinds.h"
 #include "common/run_state.h"
@@ -44,7 +45,9 @@ class Dialogs {
                         MessageAnswer answer_at_end_of_input = kAnswerDefaultButton);
   std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
   void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }
-  RunState& State() { return state_; }
+  // The title the next box of a caller that names none is given.
+  void SetMessageTitle(std::string title) { state_.MessageTitle = std::move(title); }
+  const std::string& MessageTitle() const { return state_.MessageTitle; }
   // The answer of the last message box (0 before the first).
   MessageAnswer LastAnswer() const { return last_answer_; }
 
