@@ -15,7 +15,7 @@
 //     procedures is open yet.
 //   - Reading loop: `ConfirmColonComment` for each line when the colon
 //     option is on; `CollectGapComment` for each line (it takes lines only
-//     between procedures, `HoldingComments()`).
+//     between procedures).
 //   - Statement engine: the seams named below, in its order.
 //   - End of the pass: the last page break writes the lines still held
 //     (`WriteCommentsStillHeld`).
@@ -65,9 +65,6 @@ class CommentNotes {
   // last procedure) are written into this listing, and the file's gap ends
   // with it, so that nothing of one file is carried into the next.
   void WriteCommentsStillHeld();
-
-  // Between procedures: the reading loop collects comment lines.
-  bool HoldingComments() const { return holding_comments_; }
 
   // The trailing comment taken off the current block statement ("" between
   // statements).
