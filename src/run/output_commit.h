@@ -15,13 +15,35 @@
 // arrives meanwhile is acted on once they are done.
 #include <string>
 
-namespace qor {
+#include "common/dialogs.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "echo/echo_screen.h"
+#include "echo/waiting.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "run/error_handlers.h"
+#include "run/run_summary.h"
 
-class Program;
+namespace qor {
 
 class OutputCommit {
  public:
-  explicit OutputCommit(Program& program) : program_(program) {}
+  OutputCommit(const FixedTexts& texts, const RunSettings& settings, const RequestFlags& flags, RunState& state, PassState& pass, const ListingWriter& writer, DosFiles& files, Console& console, Dialogs& dialogs, Waits& waits, EchoScreen& echo_screen, ErrorHandlers& handlers, RunSummary& summary)
+      : texts_(texts),
+        settings_(settings),
+        flags_(flags),
+        state_(state),
+        pass_(pass),
+        writer_(writer),
+        files_(files),
+        console_(console),
+        dialogs_(dialogs),
+        waits_(waits),
+        echo_screen_(echo_screen),
+        handlers_(handlers),
+        summary_(summary) {}
 
   // Entered at the end of a pass, after the source and the work file were
   // closed. Returns to the request loop (the next batch entry or the exit
@@ -51,7 +73,19 @@ class OutputCommit {
   // TRUE when both names stand for the same existing file.
   bool SameFile(const std::string& a, const std::string& b) const;
 
-  Program& program_;
+  const FixedTexts& texts_;
+  const RunSettings& settings_;
+  const RequestFlags& flags_;
+  RunState& state_;
+  PassState& pass_;
+  const ListingWriter& writer_;
+  DosFiles& files_;
+  Console& console_;
+  Dialogs& dialogs_;
+  Waits& waits_;
+  EchoScreen& echo_screen_;
+  ErrorHandlers& handlers_;
+  RunSummary& summary_;
 };
 
 }  // namespace qor
