@@ -66,12 +66,13 @@ int RunOn(qor::Console& console, const qor::CommandLine& command, const char* ar
   qor::Program program(console, files, dialogs, CommandTail(words));
   if (command.style) {
     const int style = *command.style;
-    program.on_request_start = [style](qor::Program& p) { p.settings.IndentStyle = static_cast<qor::IndentStyleCode>(style); };
+    program.SetRequestStartHook(
+        [style](qor::RunSettings& settings) { settings.IndentStyle = static_cast<qor::IndentStyleCode>(style); });
   }
-  if (!console.Interactive()) qor::ReportDiagnosticsTo(program, std::cerr);
+  if (!console.Interactive()) qor::ReportDiagnosticsTo(program, files, std::cerr);
   program.WatchSignals(&qor::TerminationSignals::Caught);
   const int status = program.Run();
-  closing_line = program.summary.ClosingLine(status == qor::kExitStopped);
+  closing_line = program.ClosingLine(status == qor::kExitStopped);
   return status;
 }
 

@@ -4,8 +4,8 @@ namespace qor {
 
 MessageAnswer Dialogs::Message(std::string_view text, MessageKind kind, std::string_view title,
                                MessageAnswer answer_at_end_of_input) {
-  state_.LastAnswer = presenter_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
-  return state_.LastAnswer;
+  last_answer_ = presenter_.ShowMessageBox(text, kind, title, answer_at_end_of_input);
+  return last_answer_;
 }
 
 std::string Dialogs::Input(std::string_view prompt, std::string_view title,
@@ -44,14 +44,13 @@ int InfoBox::Finish(std::string_view last_line, Dialogs& dialogs) {
     body_ += "\r\n";
     ++line_count_;
   }
-  RunState& state = dialogs.State();
   int answer;
   if (style_ == Style::Information) {
     dialogs.SetHelpLine(" Press ENTER for \"OK\", or press ESC for \"CANCEL\".");
-    answer = dialogs.Message(body_, kMessageOk, state.MessageTitle);
+    answer = dialogs.Message(body_, kMessageOk, dialogs.MessageTitle());
     dialogs.SetHelpLine("Use Tab or Shift-Tab or Alt-highlighted Keys");
   } else {
-    answer = dialogs.Message(body_, kMessageOkCancel, state.MessageTitle);
+    answer = dialogs.Message(body_, kMessageOkCancel, dialogs.MessageTitle());
     body_.clear();
     line_count_ = 0;
   }

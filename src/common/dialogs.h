@@ -3,10 +3,11 @@
 // boxes, and the multi-line information boxes built line by line. The boxes
 // themselves are drawn by the form toolkit, which implements `DialogPresenter`;
 // everything above the toolkit talks to `Dialogs`, which also keeps the
-// answer of the last box in `LastAnswer`.
+// answer of the last box (`LastAnswer`).
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/message_kinds.h"
 #include "common/run_state.h"
@@ -44,11 +45,16 @@ class Dialogs {
                         MessageAnswer answer_at_end_of_input = kAnswerDefaultButton);
   std::string Input(std::string_view prompt, std::string_view title, std::string_view default_reply);
   void SetHelpLine(std::string_view text) { presenter_.SetHelpLine(text); }
-  RunState& State() { return state_; }
+  // The title the next box of a caller that names none is given.
+  void SetMessageTitle(std::string title) { state_.MessageTitle = std::move(title); }
+  const std::string& MessageTitle() const { return state_.MessageTitle; }
+  // The answer of the last message box (0 before the first).
+  MessageAnswer LastAnswer() const { return last_answer_; }
 
  private:
   DialogPresenter& presenter_;
   RunState& state_;
+  MessageAnswer last_answer_ = kAnswerDefaultButton;
 };
 
 // A multi-line box whose body is built a line at a time and which is never

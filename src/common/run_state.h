@@ -61,18 +61,17 @@ struct RunState {
   bool ViewOnly = false;
   bool HomeDirPresent = false;
   bool HeaderDone = false;
-  int HoldingComments = 0;
   bool MainModuleOpen = true;
   // "main" until the first procedure header of the run, then "SUB" or
   // "FUNCTION" from the latest one (page headers show it); not set back
   // per file, only at start-up and re-initialisation.
   std::string RoutineKind = "main";
   std::string ContinuationPrefix;
+  // Written by the block labels alone.
   std::array<int, 11> BlockCounters{};
   std::array<std::string, 11> BlockLabelStacks{};
-  std::array<std::string, 101> HeldCommentLines{};
-  // Dialog state shared by every box.
-  MessageAnswer LastAnswer = kAnswerDefaultButton;
+  // The title and text the next box is given (the answer of the last one
+  // is kept by the dialogs).
   std::string MessageTitle;
   std::string MessageText;
   // The form's indentation text, kept for recorded inline requests.

@@ -1,12 +1,10 @@
 #pragma once
-// The store of comment lines held between procedures (`HeldCommentLines`,
-// elements 1 to 100): which lines are taken into it, and how they are
-// written back into the listing.
+// Which comment lines read between procedures are held and moved into the
+// next procedure. The store itself belongs to the comment notes.
 #include <string>
 #include <string_view>
 
-#include "docs/docs_context.h"
-#include "echo/echo_screen.h"
+#include "common/run_state.h"
 
 namespace qor {
 
@@ -20,14 +18,5 @@ inline constexpr int kHeldCommentCapacity = 100;
 // where they stand), and not one of the program's own notes ("*NOTE" lines
 // and the note that replaces a single colon).
 bool IsHeldCommentLine(std::string_view line, const FixedTexts& texts);
-
-// Writes the held lines in order, as they were read, in green, each followed by
-// the echo pause, and empties the store. Returns how many it wrote.
-int WriteHeldCommentLines(DocsContext& context, EchoScreen& echo);
-
-// The end of a source file: the lines still held (collected after its last
-// procedure) are written into this listing, and the file's gap ends with
-// it, so that nothing of one file is carried into the next.
-void WriteCommentsStillHeld(DocsContext& context, EchoScreen& echo);
 
 }  // namespace qor

@@ -1,7 +1,6 @@
 #include "docs/comment_lines.h"
 
 #include "common/basic_text.h"
-#include "docs/listing_echo.h"
 
 namespace qor {
 
@@ -58,22 +57,6 @@ bool MustStayOnStatement(std::string_view comment, const FixedTexts& texts) {
     if (comment.starts_with(mark + prefix)) return true;
   }
   return false;
-}
-
-void WriteRemovalBorder(DocsContext& context) {
-  const std::string border = RemovalBorder(context.texts);
-  context.writer.WriteDirect(border);
-  context.flags.LinesOnPage += 1;
-  if (ListingEchoed(context)) context.console.PrintLine(border);
-}
-
-void WriteColouredLine(DocsContext& context, std::string_view line, int foreground) {
-  // The colour is set for screens that show lines in the current colour,
-  // and given with the line for those that colour it themselves.
-  context.console.SetForeground(foreground);
-  LineEcho echo;
-  echo.spans.push_back(EchoSpan{line.size(), foreground, false});
-  context.writer.WriteOutputLine(line, echo);
 }
 
 }  // namespace qor

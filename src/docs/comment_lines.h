@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "common/run_state.h"
-#include "docs/docs_context.h"
 
 namespace qor {
 
@@ -32,13 +31,5 @@ bool HoldsRemStatement(std::string_view code);
 // a metacommand, a heading-box line) and so be dropped or change meaning.
 // Such a comment stays on its statement.
 bool MustStayOnStatement(std::string_view comment, const FixedTexts& texts);
-
-// The removal border written straight into the listing (past the drop
-// filter), counted on the page, and shown on the screen when the listing is
-// echoed.
-void WriteRemovalBorder(DocsContext& context);
-
-// A line written through the listing writer whose echo has one colour.
-void WriteColouredLine(DocsContext& context, std::string_view line, int foreground);
 
 }  // namespace qor

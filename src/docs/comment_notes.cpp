@@ -25,28 +25,47 @@ bool IsOldLabel(const std::string& comment, const std::string& mark, BlockLabelK
 
 }  // namespace
 
-CommentNotes::CommentNotes(DocsContext& context)
-    : context_(context) {}
+CommentNotes::CommentNotes(const FixedTexts& texts, const RunSettings& settings, RequestFlags& flags,
+                           const RunState& state, const PassState& pass, ListingWriter& writer, Console& console,
+                           Waits& waits, EchoScreen& echo_screen)
+    : texts_(texts),
+      settings_(settings),
+      flags_(flags),
+      state_(state),
+      pass_(pass),
+      writer_(writer),
+      console_(console),
+      waits_(waits),
+      echo_screen_(echo_screen) {}
 
 void CommentNotes::StartPass() {
   // Lines held by a pass that did not reach its end belong to a listing
   // that was never written; the source still has them.
-  for (std::string& line : context_.state.HeldCommentLines) line.clear();
-  context_.state.HoldingComments = 0;
+  ClearHeldLines();
+  holding_comments_ = false;
   gap_count_ = 0;
   moved_comment_.clear();
+}
+
+void CommentNotes::Reinitialise() {
+  held_lines_ = {};
+  holding_comments_ = false;
+}
+
+void CommentNotes::ClearHeldLines() {
+  for (std::string& line : held_lines_) line.clear();
 }
 
 // --- the reading loop ---------------------------------------------------------
 
 void CommentNotes::ConfirmColonComment(std::string& source_line) {
   const std::string trimmed = TrimBlanksAndTabs(source_line);
-  if (!trimmed.starts_with(context_.texts.CommentMark) || !trimmed.ends_with(':')) return;
+  if (!trimmed.starts_with(texts_.CommentMark) || !trimmed.ends_with(':')) return;
   if (Contains(source_line, ") PAGE ")) {
     source_line.clear();
     return;
   }
-  Console& console = context_.console;
+  Console& console = console_;
   const std::string rule(79, '-');
   console.SetForeground(kLightRed);
   console.NewLine();
@@ -59,7 +78,7 @@ void CommentNotes::ConfirmColonComment(std::string& source_line) {
   console.SetForeground(kLightRed);
   console.PrintLine(rule);
   for (;;) {
-    const Key key = context_.waits.WaitForKey();
+    const Key key = waits_.WaitForKey();
     // With nothing more to read the line is kept: dropping a user's line
     // needs a Yes.
     if (key.kind == KeyKind::EndOfInput || key.IsChar('N') || key.IsChar('n')) return;
@@ -72,7 +91,8 @@ void CommentNotes::ConfirmColonComment(std::string& source_line) {
 }
 
 void CommentNotes::CollectGapComment(std::string& source_line) {
-  const FixedTexts& texts = context_.texts;
+  if (!holding_comments_) return;
+  const FixedTexts& texts = texts_;
   // A page-break marker is passed over by the reading loop itself.
   if (source_line == texts.PageBreakMarker) return;
   const std::string bare = TrimBlanksAndTabs(source_line);
@@ -87,58 +107,57 @@ void CommentNotes::CollectGapComment(std::string& source_line) {
   if (gap_count_ > kHeldCommentCapacity) return;
   // Held as read: the indentation by blanks stays (the As Found style
   // keeps it); only the blanks and tabs at its end go.
-  context_.state.HeldCommentLines[gap_count_] = TrimRightBlanksAndTabs(source_line);
+  held_lines_[gap_count_] = TrimRightBlanksAndTabs(source_line);
   source_line.clear();
 }
 
 // --- notes before a statement ---------------------------------------------
 
 void CommentNotes::QuestionableColonNote(const std::string& statement) {
-  const FixedTexts& texts = context_.texts;
+  const FixedTexts& texts = texts_;
   if (!AppliesColonRules(statement) || !IsQuestionableColonLine(statement)) return;
-  ListingWriter& writer = context_.writer;
+  ListingWriter& writer = writer_;
   writer.WriteOutputLine(LongBorder(texts));
   writer.WriteOutputLine(texts.CommentMark + "Questionable line follows (due to terminal colon)" + "~");
   // The copy is a documentation line too: the next pass drops it and makes
   // it again while the line still ends so.
   writer.WriteOutputLine(texts.CommentMark + statement + "~");
-  WriteRemovalBorder(context_);
-  if (ListingEchoed(context_)) {
-    context_.console.Print("...Wait...");
-    context_.waits.CountdownPrompt(0, 0, kCountdownSeconds);
-    context_.console.NewLine();
-  } else if (ScreenWatched(context_)) {
-    context_.console.PrintLine(texts.CommentMark + "<>:" + "...Wait...");
+  WriteRemovalBorder();
+  if (ListingEchoed(writer_)) {
+    console_.Print("...Wait...");
+    waits_.CountdownPrompt(0, 0, kCountdownSeconds);
+    console_.NewLine();
+  } else if (ScreenWatched(console_)) {
+    console_.PrintLine(texts.CommentMark + "<>:" + "...Wait...");
   }
 }
 
 void CommentNotes::WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                                       bool last_written_was_comment_line) {
-  if (!context_.state.MainModuleOpen || previous_class == ClassEnd) return;
+  if (!state_.MainModuleOpen || previous_class == ClassEnd) return;
   const std::string code = UpperCase(TrimLeft(last_mainline_code));
   for (const char* declaration : {"COM", "DEC", "DIM"}) {
     if (code.starts_with(declaration)) return;
   }
-  context_.writer.WriteOutputLine("");
+  writer_.WriteOutputLine("");
   if (!last_written_was_comment_line) return;
-  const std::string& mark = context_.texts.CommentMark;
-  WriteColouredLine(context_, mark + "*NOTE: The end of the mainline module is assumed before the next statement." + "~",
+  const std::string& mark = texts_.CommentMark;
+  WriteColouredLine(mark + "*NOTE: The end of the mainline module is assumed before the next statement." + "~",
                     kLightRed);
-  WriteColouredLine(context_, mark + "*NOTE: Comments prior to this procedure may belong to this procedure." + "~",
+  WriteColouredLine(mark + "*NOTE: Comments prior to this procedure may belong to this procedure." + "~",
                     kLightRed);
 }
 
 void CommentNotes::WriteGapComments(StatementClassCode statement_class) {
-  RunState& state = context_.state;
-  if (state.HeldCommentLines[1].empty() || state.HoldingComments != 0) return;
+  if (held_lines_[1].empty() || holding_comments_) return;
   if (statement_class == ClassUnknown || IsProcedureHeader(statement_class)) return;
-  const std::string& mark = context_.texts.CommentMark;
+  const std::string& mark = texts_.CommentMark;
   // The two notes are ordinary comments: they stay until the "*" option
   // removes them.
-  WriteColouredLine(context_, mark + "*NOTE: These comments where found after the last and before " + "this procedure.",
+  WriteColouredLine(mark + "*NOTE: These comments where found after the last and before " + "this procedure.",
                     kYellow);
-  WriteHeldCommentLines(context_, context_.echo_screen);
-  WriteColouredLine(context_, mark + "*NOTE: These NOTE comments can be removed with " + "*" + " (asterisk) option.",
+  WriteHeldCommentLines();
+  WriteColouredLine(mark + "*NOTE: These NOTE comments can be removed with " + "*" + " (asterisk) option.",
                     kYellow);
 }
 
@@ -146,15 +165,18 @@ void CommentNotes::StartGapCollection() {
   // Lines still held from before this END SUB or END FUNCTION wait for the
   // next procedure with the ones that follow; counting again would write
   // the new lines over them.
-  if (context_.state.HeldCommentLines[1].empty()) gap_count_ = 0;
+  holding_comments_ = true;
+  if (held_lines_[1].empty()) gap_count_ = 0;
 }
+
+void CommentNotes::EndGapCollection() { holding_comments_ = false; }
 
 // --- trailing comments ------------------------------------------------------
 
 CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& statement, const std::string& code,
                                                    const std::string& comment) const {
-  const FixedTexts& texts = context_.texts;
-  const bool undocument = context_.settings.UndocumentOption;
+  const FixedTexts& texts = texts_;
+  const bool undocument = settings_.UndocumentOption;
   const bool holds_exit_do = Contains(UpperCase(code), "EXIT DO");
   // The EXIT DO label is made anew on every pass, whatever the class.
   if (holds_exit_do && IsOldLabel(comment, texts.CommentMark, LabelKindDo)) return CommentFate::Drop;
@@ -184,11 +206,11 @@ CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& st
 
 void CommentNotes::TakeTrailingComment(ClassifiedStatement& statement) {
   std::string& text = statement.StatementText;
-  const FixedTexts& texts = context_.texts;
+  const FixedTexts& texts = texts_;
   // A comment line has no trailing comment to take: a "'" inside it is its
   // own text.
   if (statement.IsCommentLine) return;
-  if (UpperCase(TrimLeft(context_.pass.SourceLine)).starts_with("REM ") && !text.ends_with('~')) return;
+  if (UpperCase(TrimLeft(pass_.SourceLine)).starts_with("REM ") && !text.ends_with('~')) return;
   const std::size_t mark = FindTrailingCommentMark(text, texts.CommentMark);
   if (mark == std::string::npos) return;
   const std::string code = text.substr(0, mark);
@@ -210,8 +232,8 @@ void CommentNotes::TakeTrailingComment(ClassifiedStatement& statement) {
 }
 
 void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
-  const FixedTexts& texts = context_.texts;
-  ListingWriter& writer = context_.writer;
+  const FixedTexts& texts = texts_;
+  ListingWriter& writer = writer_;
   // The note block goes straight into the listing: the drop filter leaves it
   // alone, so it stands in the first column.
   const std::string border = LongBorder(texts);
@@ -219,17 +241,17 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   writer.WriteDirect(border);
   writer.WriteDirect(note);
   writer.WriteDirect(moved_comment_ + "~");
-  context_.flags.LinesOnPage += 3;
+  flags_.LinesOnPage += 3;
   // Display mode A also puts a removal border into the listing, whether or
   // not anyone watches the screen.
-  if (!context_.settings.EchoAllText) return;
-  if (!ListingEchoed(context_)) {
-    WriteRemovalBorder(context_);
-    context_.flags.ShowHelpAtEnd = true;
+  if (!settings_.EchoAllText) return;
+  if (!ListingEchoed(writer_)) {
+    WriteRemovalBorder();
+    flags_.ShowHelpAtEnd = true;
     return;
   }
 
-  Console& console = context_.console;
+  Console& console = console_;
   console.SetForeground(kLightRed);
   console.PrintLine(border);
   console.PrintLine(note);
@@ -242,21 +264,53 @@ void CommentNotes::AnnounceMovedComment(const std::string& statement_text) {
   console.NewLine();
   console.PrintLine(moved_comment_ + "~");
   console.SetForeground(kLightRed);
-  WriteRemovalBorder(context_);
-  context_.flags.ShowHelpAtEnd = true;
+  WriteRemovalBorder();
+  flags_.ShowHelpAtEnd = true;
   console.Print(std::string("Wait, or ") + "Press any key...");
-  context_.waits.CountdownPrompt(0, 0, kCountdownSeconds);
+  waits_.CountdownPrompt(0, 0, kCountdownSeconds);
   console.NewLine();
 }
 
 void CommentNotes::WriteMovedComment() {
   if (moved_comment_.empty()) return;
-  context_.writer.WriteOutputLine(MovedCommentHeading(context_.texts));
-  context_.flags.ShowHelpAtEnd = true;
-  WriteColouredLine(context_, moved_comment_, kGreen);
-  context_.console.SetForeground(kYellow);
-  WriteRemovalBorder(context_);
+  writer_.WriteOutputLine(MovedCommentHeading(texts_));
+  flags_.ShowHelpAtEnd = true;
+  WriteColouredLine(moved_comment_, kGreen);
+  console_.SetForeground(kYellow);
+  WriteRemovalBorder();
   moved_comment_.clear();
+}
+
+void CommentNotes::WriteCommentsStillHeld() {
+  WriteHeldCommentLines();
+  holding_comments_ = false;
+}
+
+void CommentNotes::WriteHeldCommentLines() {
+  for (int index = 1; index <= kHeldCommentCapacity && !held_lines_[index].empty(); ++index) {
+    WriteColouredLine(held_lines_[index], kGreen);
+    echo_screen_.EchoPause();
+    held_lines_[index].clear();
+  }
+  // Elements after a gap in the store are never filled, but the store is
+  // left empty whatever it held.
+  ClearHeldLines();
+}
+
+void CommentNotes::WriteRemovalBorder() {
+  const std::string border = RemovalBorder(texts_);
+  writer_.WriteDirect(border);
+  flags_.LinesOnPage += 1;
+  if (ListingEchoed(writer_)) console_.PrintLine(border);
+}
+
+void CommentNotes::WriteColouredLine(std::string_view line, int foreground) {
+  // The colour is set for screens that show lines in the current colour,
+  // and given with the line for those that colour it themselves.
+  console_.SetForeground(foreground);
+  LineEcho echo;
+  echo.spans.push_back(EchoSpan{line.size(), foreground, false});
+  writer_.WriteOutputLine(line, echo);
 }
 
 }  // namespace qor

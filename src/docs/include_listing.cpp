@@ -30,40 +30,50 @@ std::string IncludedFileName(std::string_view metacommand) {
   return next == 0 ? Mid(metacommand, first + 1) : Mid(metacommand, first + 1, next - first - 1);
 }
 
-IncludeListing::IncludeListing(DocsContext& context, Pagination& pages)
-    : context_(context),
+IncludeListing::IncludeListing(const FixedTexts& texts, RequestFlags& flags, PassState& pass, EchoState& echo,
+                               StatementEngine& engine, ListingWriter& writer, Console& console, Waits& waits,
+                               EchoScreen& echo_screen, DosFiles& files, Pagination& pages)
+    : texts_(texts),
+      flags_(flags),
+      pass_(pass),
+      echo_(echo),
+      engine_(engine),
+      writer_(writer),
+      console_(console),
+      waits_(waits),
+      echo_screen_(echo_screen),
+      files_(files),
       pages_(pages) {}
 
 bool IncludeListing::ListIncludedModule(const std::string& metacommand) {
-  Console& console = context_.console;
+  Console& console = console_;
   const std::string line = FitToWidth(Trim(metacommand), kLineWidth);
   console.SetColor(kBrightWhite, kGreen);
-  context_.writer.WriteOutputLine(line);
+  writer_.WriteOutputLine(line);
   // The metacommand stands in the listing as its statement's line.
-  context_.pass.PreviousOutputLine = line;
-  context_.engine.LastCharacter = line.back();
-  context_.engine.BoxWidth = 0;
+  pass_.PreviousOutputLine = line;
+  engine_.TakeWrittenLine(line);
 
-  context_.flags.InIncludeFile = true;
+  flags_.InIncludeFile = true;
   ListModule(metacommand);
-  context_.flags.InIncludeFile = false;
+  flags_.InIncludeFile = false;
 
   // A break right after the module's last line is still the last break;
   // otherwise the next statement follows the metacommand.
-  if (!Contains(context_.pass.PreviousOutputLine, kFormFeed)) context_.pass.PreviousOutputLine = line;
-  if (abort_pending_) context_.echo.AbortRequested = true;
+  if (!Contains(pass_.PreviousOutputLine, kFormFeed)) pass_.PreviousOutputLine = line;
+  if (abort_pending_) echo_.AbortRequested = true;
   abort_pending_ = false;
 
   console.SetColor(kGrey, kBlack);
-  context_.writer.WriteOutputLine("");
+  writer_.WriteOutputLine("");
   return true;
 }
 
 void IncludeListing::ListModule(const std::string& metacommand) {
-  DosFiles& files = context_.files;
+  DosFiles& files = files_;
   const std::string name = IncludedFileName(Trim(metacommand));
-  const std::string& mark = context_.texts.CommentMark;
-  context_.writer.WriteOutputLine(FitToWidth(mark + "| Included Module Code for " + name, kLineWidth));
+  const std::string& mark = texts_.CommentMark;
+  writer_.WriteOutputLine(FitToWidth(mark + "| Included Module Code for " + name, kLineWidth));
 
   int error = OpenModule(name);
   std::string line;
@@ -84,13 +94,13 @@ void IncludeListing::ListModule(const std::string& metacommand) {
   }
   files.Close(kModuleChannel);
   if (error != 0) {
-    context_.writer.WriteOutputLine(
+    writer_.WriteOutputLine(
         FitToWidth(mark + "| Included Module Code for " + name + " Not Available ", kLineWidth));
   }
 }
 
 int IncludeListing::OpenModule(const std::string& name) {
-  DosFiles& files = context_.files;
+  DosFiles& files = files_;
   // DOS file names carry no blanks at their ends.
   const std::string file_name = Trim(name);
   if (HasBinaryFileExtension(UpperCase(file_name))) return kNotAListing;
@@ -100,7 +110,7 @@ int IncludeListing::OpenModule(const std::string& name) {
 
   // An executable, an object file or a program saved in a binary form would
   // fill the listing with bytes no printer shows.
-  const BinaryScan scan = ScanChannelForBinary(files, kModuleChannel, context_.texts.ProgramName);
+  const BinaryScan scan = ScanChannelForBinary(files, kModuleChannel, texts_.ProgramName);
   files.Close(kModuleChannel);
   if (scan.read_error != 0) return scan.read_error;
   if (IsSuspectRatio(scan.ratio)) return kNotAListing;
@@ -108,7 +118,7 @@ int IncludeListing::OpenModule(const std::string& name) {
 }
 
 bool IncludeListing::IsTheListingBeingWritten(const std::string& name) const {
-  DosFiles& files = context_.files;
+  DosFiles& files = files_;
   const int work = ListingWriter::kWorkChannel;
   if (!files.IsOpen(work)) return false;
   std::filesystem::path module;
@@ -119,40 +129,40 @@ bool IncludeListing::IsTheListingBeingWritten(const std::string& name) const {
 }
 
 void IncludeListing::WriteModuleLine(const std::string& line) {
-  context_.writer.WriteOutputLine(line);
+  writer_.WriteOutputLine(line);
   // The module's lines are the listing's lines: a break may come between
   // them, never right after another break, never inside a continued line.
-  context_.pass.PreviousOutputLine = line;
+  pass_.PreviousOutputLine = line;
   pages_.CheckPageFill(ClassNeutral, false);
-  context_.console.SetColor(kBrightWhite, kGreen);
-  context_.echo_screen.EchoPause();
-  if (context_.echo.AbortRequested) abort_pending_ = true;
+  console_.SetColor(kBrightWhite, kGreen);
+  echo_screen_.EchoPause();
+  if (echo_.AbortRequested) abort_pending_ = true;
 }
 
 void IncludeListing::PollForStop() {
-  EchoState& echo = context_.echo;
+  EchoState& echo = echo_;
   bool stop = echo.PauseRequested;
   echo.PauseRequested = false;
   if (!stop) {
-    if (std::optional<Key> key = context_.console.ReadKey(0)) {
+    if (std::optional<Key> key = console_.ReadKey(0)) {
       if (key->IsChar(' ')) {
         stop = true;
       } else if (key->IsChar('+')) {
-        context_.echo_screen.Faster();
+        echo_screen_.Faster();
       } else if (key->IsChar('-')) {
-        context_.echo_screen.Slower();
+        echo_screen_.Slower();
       } else if (key->kind == KeyKind::Escape) {
         abort_pending_ = true;
       }
     }
   }
   if (!stop) return;
-  Console& console = context_.console;
+  Console& console = console_;
   console.Bell();
   console.SetColor(kLightRed, kGreen);
   console.Print(Spaces(45) + "Stopped, Press Spacebar to Continue");
   console.NewLine();
-  context_.waits.WaitForKey();
+  waits_.WaitForKey();
   console.SetColor(kBrightWhite, kGreen);
 }
 

@@ -12,7 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "docs/docs_context.h"
+#include "common/listing_writer.h"
+#include "common/run_state.h"
+#include "echo/echo_screen.h"
+#include "echo/waiting.h"
+#include "engine/statement_engine.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
 #include "docs/pagination.h"
 
 namespace qor {
@@ -26,7 +32,9 @@ class IncludeListing {
  public:
   static constexpr int kModuleChannel = 4;
 
-  IncludeListing(DocsContext& context, Pagination& pages);
+  IncludeListing(const FixedTexts& texts, RequestFlags& flags, PassState& pass, EchoState& echo, StatementEngine& engine,
+                 ListingWriter& writer, Console& console, Waits& waits, EchoScreen& echo_screen, DosFiles& files,
+                 Pagination& pages);
 
   // For a "'$INCLUDE:" metacommand under the include-listing option: writes
   // the metacommand, the module and the empty end line. Always TRUE: the
@@ -45,7 +53,17 @@ class IncludeListing {
   // comes; the other keys of the echo are kept for it.
   void PollForStop();
 
-  DocsContext& context_;
+  const FixedTexts& texts_;
+  RequestFlags& flags_;
+  PassState& pass_;
+  EchoState& echo_;
+  // Told of the metacommand line written for the statement.
+  StatementEngine& engine_;
+  ListingWriter& writer_;
+  Console& console_;
+  Waits& waits_;
+  EchoScreen& echo_screen_;
+  DosFiles& files_;
   Pagination& pages_;
   // Esc was pressed while the module was listed.
   bool abort_pending_ = false;

@@ -14,24 +14,24 @@ bool IsDocumentationLine(const std::string& line) {
 }  // namespace
 
 void ListingHeader::WriteListingHeader() {
-  std::string& echo = context_.request.RequestEcho;
-  const std::string suffix = LanguageSuffix(context_.state.LanguageIndex);
+  std::string& echo = request_.RequestEcho;
+  const std::string suffix = LanguageSuffix(state_.LanguageIndex);
   if (!Contains(echo, std::string(1, kLanguageMark))) echo += suffix;
-  context_.state.HeaderDone = true;
-  context_.flags.LinesOnPage = 0;
+  state_.HeaderDone = true;
+  flags_.LinesOnPage = 0;
   if (record_request_) record_request_(echo);
 
-  const RunSettings& settings = context_.settings;
-  ListingWriter& writer = context_.writer;
+  const RunSettings& settings = settings_;
+  ListingWriter& writer = writer_;
   writer.WriteOutputLine(settings.InlineOption ? FirstLine() : HeaderBorderLine());
   if (settings.OpenBraceOption) return;
 
   HeaderFacts facts;
-  facts.title_text = context_.texts.TitleText;
-  facts.footer_text = context_.texts.ScreenFooterText;
-  facts.file_spec = context_.pass.FileSpec;
-  facts.date_text = context_.console.DateText();
-  facts.time_text = context_.console.TimeText();
+  facts.title_text = texts_.TitleText;
+  facts.footer_text = texts_.ScreenFooterText;
+  facts.file_spec = pass_.FileSpec;
+  facts.date_text = console_.DateText();
+  facts.time_text = console_.TimeText();
   facts.indent_columns = settings.IndentColumns;
   facts.option_string = settings.OptionString;
   facts.language_suffix = suffix;
@@ -39,8 +39,8 @@ void ListingHeader::WriteListingHeader() {
 }
 
 std::string ListingHeader::FirstLine() const {
-  const std::string& echo = context_.request.RequestEcho;
-  const std::string& found = context_.request.InlineCommandLine;
+  const std::string& echo = request_.RequestEcho;
+  const std::string& found = request_.InlineCommandLine;
   // A request taken from a recorded line keeps that line as it stands, when
   // the line records just this request and the next pass drops it (a line
   // it kept would stand twice). Any other inline listing records the

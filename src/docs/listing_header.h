@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "docs/docs_context.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "platform/console.h"
 
 namespace qor {
 
@@ -14,7 +17,16 @@ class ListingHeader {
   // that repeats it.
   using RequestRecorder = std::function<void(const std::string& recorded_request)>;
 
-  explicit ListingHeader(DocsContext& context) : context_(context) {}
+  ListingHeader(const FixedTexts& texts, const RunSettings& settings, RequestFlags& flags, RunState& state,
+                RequestState& request, const PassState& pass, ListingWriter& writer, Console& console)
+      : texts_(texts),
+        settings_(settings),
+        flags_(flags),
+        state_(state),
+        request_(request),
+        pass_(pass),
+        writer_(writer),
+        console_(console) {}
 
   void SetRequestRecorder(RequestRecorder recorder) { record_request_ = std::move(recorder); }
 
@@ -27,7 +39,14 @@ class ListingHeader {
  private:
   std::string FirstLine() const;
 
-  DocsContext& context_;
+  const FixedTexts& texts_;
+  const RunSettings& settings_;
+  RequestFlags& flags_;
+  RunState& state_;
+  RequestState& request_;
+  const PassState& pass_;
+  ListingWriter& writer_;
+  Console& console_;
   RequestRecorder record_request_;
 };
 

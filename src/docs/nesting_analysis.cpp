@@ -41,8 +41,8 @@ void NestingAnalysis::Check(StatementClassCode statement_class, const std::strin
 }
 
 void NestingAnalysis::WriteReport(const std::string& expected, const std::string& statement) {
-  const auto lines = NestingReportLines(context_.pass.PageNumberText, expected, statement, block_stack_);
-  for (const std::string& line : lines) context_.writer.WriteOutputLine(line);
+  const auto lines = NestingReportLines(pass_.PageNumberText, expected, statement, block_stack_);
+  for (const std::string& line : lines) writer_.WriteOutputLine(line);
   std::string found = Trim(statement);
   Tell("nesting error", expected.empty() ? "Unexpected " + found : "Expected " + expected + ", found " + found);
   SignalMismatch(lines[1]);
@@ -50,12 +50,12 @@ void NestingAnalysis::WriteReport(const std::string& expected, const std::string
 
 void NestingAnalysis::Tell(const char* kind, std::string message) const {
   if (!diagnostics_) return;
-  diagnostics_(Diagnostic{static_cast<long long>(context_.flags.LinesRead), kind, std::move(message)});
+  diagnostics_(Diagnostic{static_cast<long long>(flags_.LinesRead), kind, std::move(message)});
 }
 
 void NestingAnalysis::SignalMismatch(const std::string& report_line) {
-  Console& console = context_.console;
-  if (!ListingEchoed(context_)) {
+  Console& console = console_;
+  if (!ListingEchoed(writer_)) {
     console.PrintLine(report_line);
     return;
   }
@@ -64,7 +64,7 @@ void NestingAnalysis::SignalMismatch(const std::string& report_line) {
   const std::string notice = "Wait....";
   console.Print(notice + Spaces(kNoticeEndColumn - static_cast<long long>(notice.size())));
   console.Bell();
-  context_.waits.WaitKeyOrSeconds(kMismatchPauseSeconds);
+  waits_.WaitKeyOrSeconds(kMismatchPauseSeconds);
   // The statement echoed next takes the notice's place.
   console.Locate(row, 1);
 }
@@ -73,12 +73,12 @@ void NestingAnalysis::RestartNesting() { nesting_terminated_ = false; }
 
 void NestingAnalysis::CheckProcedureLevel(int indent_level) {
   if (indent_level == 0) return;
-  Console& console = context_.console;
+  Console& console = console_;
   console.PrintLine("Level not zero when expected [" + PrintNumber(indent_level) + "]");
   // The key is waited for in display mode A even on a screen nobody
   // watches: a key piped to a headless run is meant for this stop.
-  if (context_.settings.EchoAllText) {
-    context_.waits.WaitForKey();
+  if (settings_.EchoAllText) {
+    waits_.WaitForKey();
   } else {
     console.Bell();
   }
@@ -86,18 +86,18 @@ void NestingAnalysis::CheckProcedureLevel(int indent_level) {
 
 void NestingAnalysis::ConstraintWarning(Constraint constraint) {
   const std::string text(ConstraintText(constraint));
-  const std::string& mark = context_.texts.CommentMark;
+  const std::string& mark = texts_.CommentMark;
   const std::string warning = mark + "<>:Warning: Possible " + text + " constraint error.~";
   const std::size_t slash = text.find('/');
   const std::string separate = slash == std::string::npos ? text : text.substr(slash);
-  context_.writer.WriteOutputLine(warning);
-  context_.writer.WriteOutputLine(mark + "<>:Place " + separate + " on separate line to remove warning.~");
+  writer_.WriteOutputLine(warning);
+  writer_.WriteOutputLine(mark + "<>:Place " + separate + " on separate line to remove warning.~");
   const std::string keyword = separate.starts_with('/') ? separate.substr(1) : separate;
   Tell("warning", "Possible " + text + " constraint error; place " + keyword + " on a separate line");
-  Console& console = context_.console;
+  Console& console = console_;
   console.Bell();
-  if (ListingEchoed(context_)) {
-    context_.waits.CountdownPrompt(0, 0, kConstraintCountdownSeconds);
+  if (ListingEchoed(writer_)) {
+    waits_.CountdownPrompt(0, 0, kConstraintCountdownSeconds);
     console.NewLine();
   } else {
     // Written once into the listing; without the echo the screen shows the

@@ -12,7 +12,11 @@
 #include <string>
 
 #include "docs/diagnostic.h"
-#include "docs/docs_context.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "echo/waiting.h"
+#include "platform/console.h"
 #include "engine/constraint.h"
 #include "engine/statement_class.h"
 
@@ -20,7 +24,15 @@ namespace qor {
 
 class NestingAnalysis {
  public:
-  explicit NestingAnalysis(DocsContext& context) : context_(context) {}
+  NestingAnalysis(const FixedTexts& texts, const RunSettings& settings, const RequestFlags& flags,
+                  const PassState& pass, ListingWriter& writer, Console& console, Waits& waits)
+      : texts_(texts),
+        settings_(settings),
+        flags_(flags),
+        pass_(pass),
+        writer_(writer),
+        console_(console),
+        waits_(waits) {}
 
   // An opening block statement (block IF, SELECT CASE, DO, FOR, WHILE,
   // BEGIN): its entry goes on the stack.
@@ -52,7 +64,13 @@ class NestingAnalysis {
 
   void Tell(const char* kind, std::string message) const;
 
-  DocsContext& context_;
+  const FixedTexts& texts_;
+  const RunSettings& settings_;
+  const RequestFlags& flags_;
+  const PassState& pass_;
+  ListingWriter& writer_;
+  Console& console_;
+  Waits& waits_;
   DiagnosticSink diagnostics_;
   std::string block_stack_;
   bool nesting_terminated_ = false;

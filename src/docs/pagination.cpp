@@ -2,7 +2,6 @@
 #include "common/screen_colours.h"
 
 #include "common/basic_text.h"
-#include "docs/comment_held_lines.h"
 #include "docs/listing_echo.h"
 #include "engine/statement_class.h"
 
@@ -40,31 +39,41 @@ bool StartsPageWell(StatementClassCode statement_class) {
 
 }  // namespace
 
-Pagination::Pagination(DocsContext& context)
-    : context_(context) {}
+Pagination::Pagination(const FixedTexts& texts, const RunSettings& settings, RequestFlags& flags,
+                       const RunState& state, PassState& pass, const EngineState& engine, ListingWriter& writer,
+                       Console& console, CommentNotes& notes)
+    : texts_(texts),
+      settings_(settings),
+      flags_(flags),
+      state_(state),
+      pass_(pass),
+      engine_(engine),
+      writer_(writer),
+      console_(console),
+      notes_(notes) {}
 
 bool Pagination::BreakAllowedHere() const {
-  const std::string& previous = context_.pass.PreviousOutputLine;
-  if (context_.engine.BoxWidth > 0) return false;
+  const std::string& previous = pass_.PreviousOutputLine;
+  if (engine_.BoxWidth > 0) return false;
   return !previous.ends_with('_') && !Contains(previous, ", _") && !Contains(previous, "\x0C");
 }
 
 void Pagination::PageBreak(PageKind kind) {
   // Nothing of this file may be left for the next one.
-  if (kind == PageKind::Last) WriteCommentsStillHeld(context_, context_.echo_screen);
+  if (kind == PageKind::Last) notes_.WriteCommentsStillHeld();
   if (!BreakAllowedHere()) return;
 
-  const RunSettings& settings = context_.settings;
-  Console& console = context_.console;
+  const RunSettings& settings = settings_;
+  Console& console = console_;
   const bool paginate = settings.PaginationOn;
   const bool blank_lines = !settings.MinimizeOption;
   if (paginate) {
     console.SetColor(kDarkGrey, kGreen);
-    if (blank_lines) context_.writer.WriteOutputLine("");
+    if (blank_lines) writer_.WriteOutputLine("");
     if (kind == PageKind::Last) {
       if (!settings.CloseBraceOption) {
-        context_.writer.WriteOutputLine(LastPageLine(context_.texts));
-        context_.writer.WriteOutputLine(LastBannerLine(context_.texts));
+        writer_.WriteOutputLine(LastPageLine(texts_));
+        writer_.WriteOutputLine(LastBannerLine(texts_));
       }
       console.SetColor(kGrey, kBlack);
       return;
@@ -72,14 +81,14 @@ void Pagination::PageBreak(PageKind kind) {
     WriteBreakLines(kind);
   }
   console.SetColor(kGrey, kBlack);
-  if (paginate && blank_lines) context_.writer.WriteOutputLine("");
-  context_.flags.LinesOnPage = 0;
+  if (paginate && blank_lines) writer_.WriteOutputLine("");
+  flags_.LinesOnPage = 0;
 }
 
 void Pagination::WriteBreakLines(PageKind kind) {
-  PassState& pass = context_.pass;
-  RequestFlags& flags = context_.flags;
-  const FixedTexts& texts = context_.texts;
+  PassState& pass = pass_;
+  RequestFlags& flags = flags_;
+  const FixedTexts& texts = texts_;
   if (kind == PageKind::Cont) {
     flags.PageSectionCount += 1;
   } else {
@@ -90,37 +99,37 @@ void Pagination::WriteBreakLines(PageKind kind) {
   // The next break sees this one and does not follow it directly.
   pass.PreviousOutputLine = texts.PageBreakLine;
 
-  const bool short_form = context_.settings.CloseBraceOption;
-  context_.writer.WriteDirect(BreakLine(kind, short_form, texts));
+  const bool short_form = settings_.CloseBraceOption;
+  writer_.WriteDirect(BreakLine(kind, short_form, texts));
   if (short_form) return;
   PageHeader header;
   header.kind = kind;
-  header.form_mode = context_.engine.FormMode;
+  header.form_mode = engine_.FormMode;
   header.page_number_text = pass.PageNumberText;
   header.section_count = flags.PageSectionCount;
-  header.routine_kind = context_.state.RoutineKind;
-  header.procedure_name = context_.engine.ProcedureName;
+  header.routine_kind = state_.RoutineKind;
+  header.procedure_name = engine_.ProcedureName;
   const std::string header_line = PageHeaderLine(header, texts);
-  context_.writer.WriteDirect(header_line);
-  if (ListingEchoed(context_)) {
-    context_.console.PrintLine(BreakLineOnScreen(kind, texts));
-    context_.console.PrintLine(header_line);
+  writer_.WriteDirect(header_line);
+  if (ListingEchoed(writer_)) {
+    console_.PrintLine(BreakLineOnScreen(kind, texts));
+    console_.PrintLine(header_line);
   }
 }
 
 void Pagination::CheckPageFill(StatementClassCode statement_class, bool is_heading_comment) {
-  const RequestFlags& flags = context_.flags;
+  const RequestFlags& flags = flags_;
   if (flags.LinesOnPage <= 0) return;
   if (is_heading_comment || StartsPageWell(statement_class)) {
     PageBreak(PageKind::Auto);
-  } else if (flags.LinesOnPage > context_.settings.PageOverflowLimit) {
+  } else if (flags.LinesOnPage > settings_.PageOverflowLimit) {
     PageBreak(PageKind::Cont);
   }
 }
 
 void Pagination::CheckOverflow() {
-  if (context_.flags.LinesOnPage > context_.settings.PageOverflowLimit &&
-      !context_.pass.PreviousOutputLine.ends_with('_')) {
+  if (flags_.LinesOnPage > settings_.PageOverflowLimit &&
+      !pass_.PreviousOutputLine.ends_with('_')) {
     PageBreak(PageKind::Cont);
   }
 }

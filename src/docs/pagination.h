@@ -10,7 +10,13 @@
 // between procedures, so that they stay in the listing they came from.
 #include <string_view>
 
-#include "docs/docs_context.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "docs/comment_notes.h"
+#include "engine/engine_state.h"
+#include "engine/page_kind.h"
+#include "platform/console.h"
 #include "docs/page_lines.h"
 #include "engine/statement_class.h"
 
@@ -18,7 +24,9 @@ namespace qor {
 
 class Pagination {
  public:
-  explicit Pagination(DocsContext& context);
+  Pagination(const FixedTexts& texts, const RunSettings& settings, RequestFlags& flags, const RunState& state,
+             PassState& pass, const EngineState& engine, ListingWriter& writer, Console& console,
+             CommentNotes& notes);
 
   void PageBreak(PageKind kind);
   // Before a statement when the page is full enough, and before a label:
@@ -33,7 +41,16 @@ class Pagination {
   bool BreakAllowedHere() const;
   void WriteBreakLines(PageKind kind);
 
-  DocsContext& context_;
+  const FixedTexts& texts_;
+  const RunSettings& settings_;
+  RequestFlags& flags_;
+  const RunState& state_;
+  PassState& pass_;
+  const EngineState& engine_;
+  ListingWriter& writer_;
+  Console& console_;
+  // Writes the comment lines still held at the last page.
+  CommentNotes& notes_;
 };
 
 }  // namespace qor

@@ -50,6 +50,11 @@ void BlockLabels::EmptyStacks() {
   for (const BlockLabelBrackets& family : kBlockLabelBrackets) stacks_[LabelSlot(family.kind)].clear();
 }
 
+void BlockLabels::Reinitialise() {
+  counters_ = {};
+  stacks_ = {};
+}
+
 std::string BlockLabels::Apply(const Statement& statement) {
   std::string labels;
   bool shows_do_label = false;

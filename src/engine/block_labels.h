@@ -38,6 +38,9 @@ class BlockLabels {
   std::string Apply(const Statement& statement);
   // A procedure header: no block is open any more. The counters go on.
   void EmptyStacks();
+  // Start-up and re-initialisation: the counters start again at 0 and no
+  // label is open.
+  void Reinitialise();
 
  private:
   std::string Open(BlockLabelKind kind);

@@ -29,9 +29,12 @@ class EngineSeams {
   // procedures are written at the statement after the next header.
   virtual void WriteGapComments(StatementClassCode statement_class) = 0;
   // An END SUB or END FUNCTION has been written: the pass is between
-  // procedures again (`HoldingComments` is already 1); the count of held
-  // comment lines starts again unless lines are still held.
+  // procedures again; the count of held comment lines starts again unless
+  // lines are still held.
   virtual void StartGapCollection() = 0;
+  // A SUB or FUNCTION header has been written: the gap between procedures
+  // is over.
+  virtual void EndGapCollection() = 0;
   // Takes the trailing comment off `statement.StatementText` (it may keep
   // it as the moved comment, drop an old block label, or leave it).
   virtual void TakeTrailingComment(ClassifiedStatement& statement) = 0;
@@ -97,6 +100,7 @@ class NoEngineSeams : public EngineSeams {
   void WriteMainlineNotes(const std::string&, StatementClassCode, bool) override {}
   void WriteGapComments(StatementClassCode) override {}
   void StartGapCollection() override {}
+  void EndGapCollection() override {}
   void TakeTrailingComment(ClassifiedStatement&) override {}
   void WriteMovedComment() override {}
   void OpenBlock(StatementClassCode) override {}

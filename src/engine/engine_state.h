@@ -2,7 +2,7 @@
 // The state the statement engine keeps from one statement to the next.
 // Most of it belongs to one pass and is set by `StartPassValues`; what lives
 // for the whole run (the block label counters and stacks, the continuation
-// prefix, `MainModuleOpen`, `HoldingComments`) is in `RunState`.
+// prefix, `MainModuleOpen`) is in `RunState`.
 #include <string>
 #include "engine/statement_class.h"
 

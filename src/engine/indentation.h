@@ -36,6 +36,28 @@ class Indentation {
   // keep its colon and the colon is not a trailing comment's.
   void ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
 
+  // The level and the extra unit are changed here alone; the engine tells
+  // of the moments that change them.
+  // END SUB / END FUNCTION: the level drops before the line is padded, so
+  // the end stands at its body's level.
+  void LowerLevelAtOnce() { state_.IndentLevel -= 1; }
+  // A procedure header: the main-module unit ends, so every procedure's body
+  // stands at the same column.
+  void EndMainModuleUnit() { state_.LabelExtra = 0; }
+  // A procedure header met at a level other than 0: a block before it was
+  // left open, and the extra unit stays.
+  void KeepExtraUnit() { state_.LabelExtra = 1; }
+  // After a procedure header: its body stands at level 1.
+  void EnterProcedureBody() { state_.IndentLevel = 1; }
+  // After every statement: a level below 0 ends the extra unit.
+  void EndOfStatement() {
+    if (state_.IndentLevel < 0) state_.LabelExtra = 0;
+  }
+  // At the end of a pass: a level other than 0 ends the extra unit.
+  void EndPass() {
+    if (state_.IndentLevel != 0) state_.LabelExtra = 0;
+  }
+
  private:
   EngineState& state_;
   const RunSettings& settings_;

@@ -118,7 +118,7 @@ void SourceReader::TakeLine() {
       seams_.PageBreak(PageKind::New);
       line = t.PageBreakMarker;
     }
-    if (run_.HoldingComments == 1) seams_.CollectGapComment(line);
+    seams_.CollectGapComment(line);
     if (line != t.PageBreakMarker) return;
   }
 }

@@ -60,6 +60,7 @@ class ReadingSeams {
   // The colon-comment prompt (colon option 1) and the comments held
   // between procedures; each may change the line.
   virtual void ConfirmColonComment(std::string& line) { (void)line; }
+  // Every line; it is collected only between procedures.
   virtual void CollectGapComment(std::string& line) { (void)line; }
   // A line was taken and is about to be prepared; `first` on the first
   // line of the pass (the embedded request).

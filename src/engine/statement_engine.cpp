@@ -71,9 +71,7 @@ void StatementEngine::ReleaseBuffers() {
   state_.LastMainlineCode.shrink_to_fit();
 }
 
-void StatementEngine::EndPass() {
-  if (state_.IndentLevel != 0) state_.LabelExtra = 0;
-}
+void StatementEngine::EndPass() { indentation_.EndPass(); }
 
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
   StartStatement(statement_, statement_text);
@@ -131,7 +129,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   if (IsProcedureHeader(cls)) {
     seams_.CheckProcedureLevel(state_.IndentLevel);
     if (state_.IndentLevel != 0) {
-      state_.LabelExtra = 1;
+      indentation_.KeepExtraUnit();
       text = Trim(text);
     }
   }
@@ -171,7 +169,7 @@ void StatementEngine::ClassifyAndCarryOut() {
   if (cls == ClassOther) return;
 
   if (c.enters_form_mode) state_.FormMode = true;
-  if (c.lowers_level_at_once) state_.IndentLevel -= 1;
+  if (c.lowers_level_at_once) indentation_.LowerLevelAtOnce();
   if (c.closes_select && state_.SelectDepth > 0) state_.SelectDepth -= 1;
   if (IsProcedureHeader(cls)) StartProcedure();
   // The first real statement after a form description ends form mode, and
@@ -192,10 +190,9 @@ void StatementEngine::ClassifyAndCarryOut() {
 
 void StatementEngine::StartProcedure() {
   state_.SelectDepth = 0;
-  // The main-module unit ends at the first procedure, so every procedure's
-  // body stands at the same column. (A header met at a level other than 0
-  // sets it again, see the procedure-level check.)
-  state_.LabelExtra = 0;
+  // (A header met at a level other than 0 keeps the extra unit, see the
+  // procedure-level check.)
+  indentation_.EndMainModuleUnit();
   labels_.EmptyStacks();
   const std::string& word = statement_.FirstWord;
   if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
@@ -252,7 +249,6 @@ void StatementEngine::ProcessAndWrite() {
   if (!settings_.MinimizeOption && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
   if (IsProcedureEnd(cls)) {
     state_.ProcedureName.clear();
-    run_.HoldingComments = 1;
     seams_.StartGapCollection();
   }
   EndOfStatement(box_line);
@@ -378,12 +374,12 @@ void StatementEngine::EndOfStatement(bool box_line) {
   const StatementClassCode cls = statement_.StatementClass;
   if (cls == ClassSelect) state_.SelectDepth += 1;
   if (IsProcedureHeader(cls)) {
-    state_.IndentLevel = 1;
+    indentation_.EnterProcedureBody();
     state_.InProcedures = true;
-    run_.HoldingComments = 0;
+    seams_.EndGapCollection();
     if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
   }
-  if (state_.IndentLevel < 0) state_.LabelExtra = 0;
+  indentation_.EndOfStatement();
   state_.PreviousWasBoxLine = box_line;
   statement_.StatementClass = ClassNeutral;
 }

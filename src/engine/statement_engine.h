@@ -59,6 +59,15 @@ class StatementEngine {
   void MeasureLeadingSpaces(std::string_view source_line);
   void ProcessStatement(const std::string& statement_text);
   void EndPass();
+  // Start-up and re-initialisation: the block labels of the run start again.
+  void Reinitialise() { labels_.Reinitialise(); }
+  // A subsystem wrote `line` for the current statement (the include
+  // listing's metacommand): the next statement follows it, and no heading
+  // box is open any more.
+  void TakeWrittenLine(const std::string& line) {
+    state_.LastCharacter = line.back();
+    state_.BoxWidth = 0;
+  }
   // The buffers kept from statement to statement are given back: after a
   // long line they are large, and the commit that follows reads the files
   // again.

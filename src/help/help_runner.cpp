@@ -13,7 +13,7 @@ bool HelpRunner::IsPresent(std::string_view key) const {
 }
 
 void HelpRunner::ReportMissing(std::string_view full_name) {
-  dialogs_.State().MessageTitle = " Help File Not Found ";
+  dialogs_.SetMessageTitle(" Help File Not Found ");
   InfoBox box;
   box.Finish(full_name, dialogs_);
 }

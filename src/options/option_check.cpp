@@ -35,7 +35,7 @@ bool ValidateOptions(std::string_view s, OptionCheckMode mode, Dialogs& dialogs,
   for (char ch : s) {
     if (kValidOptionCharacters.find(ch) != std::string_view::npos) continue;
     valid = false;
-    dialogs.State().MessageTitle = std::string(kBadOptionTitle);
+    dialogs.SetMessageTitle(std::string(kBadOptionTitle));
     dialogs.Message(BadOptionText(ch, s), kMessageOk, kBadOptionTitle);
     if (mode == OptionCheckMode::System) StopForBadOption(console);
     if (mode == OptionCheckMode::Return) break;

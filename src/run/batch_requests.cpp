@@ -2,36 +2,33 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
-#include "run/program.h"
 
 namespace qor {
 
 void BatchRequests::OpenBatchFile(const std::string& name) {
-  Program& p = program_;
-  p.state.BatchMode = false;
-  p.state.BatchFileName = Trim(name);
-  if (p.files.OpenInput(kBatchChannel, p.state.BatchFileName) != 0) {
-    p.help.ShowHelpScreen("qor00002");
-    p.state.RequestLine.clear();
-    p.state.RequestFailed = true;
+  state_.BatchMode = false;
+  state_.BatchFileName = Trim(name);
+  if (files_.OpenInput(kBatchChannel, state_.BatchFileName) != 0) {
+    help_.ShowHelpScreen("qor00002");
+    state_.RequestLine.clear();
+    state_.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  p.state.BatchMode = true;
+  state_.BatchMode = true;
   throw NextRequestCycle{};
 }
 
 void BatchRequests::NextBatchEntry() {
-  Program& p = program_;
   for (;;) {
-    if (p.files.AtEnd(kBatchChannel)) p.lifecycle.Finish();
+    if (files_.AtEnd(kBatchChannel)) throw EndProgram::ThroughFinish();
     std::string line;
-    if (int error = p.files.ReadLine(kBatchChannel, line); error != 0) {
-      p.handlers.StandardErrorHandler(error);
+    if (int error = files_.ReadLine(kBatchChannel, line); error != 0) {
+      handlers_.StandardErrorHandler(error);
     }
     line = UpperCase(line);
-    if (line.starts_with(p.texts.ProgramName)) {
-      p.state.RequestLine = line;
-      if (Contains(line, "/I")) p.settings.InlineOption = true;
+    if (line.starts_with(texts_.ProgramName)) {
+      state_.RequestLine = line;
+      if (Contains(line, "/I")) settings_.InlineOption = true;
       return;
     }
     WarnBatchEntry(line);
@@ -39,19 +36,18 @@ void BatchRequests::NextBatchEntry() {
 }
 
 void BatchRequests::WarnBatchEntry(const std::string& entry) {
-  Program& p = program_;
-  p.state.MessageTitle = "Batch File Entry Read ";
+  state_.MessageTitle = "Batch File Entry Read ";
   InfoBox box(InfoBox::Style::Warning);
   box.Start("The batch file entries must have the same syntax");
   box.Add("as the DOS Command Line entries.  The format is:");
   box.Add("");
-  box.Add("  " + p.texts.ProgramName + " filespecification indentation /options");
+  box.Add("  " + texts_.ProgramName + " filespecification indentation /options");
   box.Add("The entry read has the following content:");
   box.Add("");
   box.Add(Spaces(10) + entry);
-  box.Finish("", p.dialogs);
-  p.dialogs.Message("Prior request ignored.");
-  p.state.RequestFailed = true;
+  box.Finish("", dialogs_);
+  dialogs_.Message("Prior request ignored.");
+  state_.RequestFailed = true;
 }
 
 }  // namespace qor

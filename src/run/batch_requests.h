@@ -4,15 +4,28 @@
 // last one.
 #include <string>
 
-namespace qor {
+#include "common/dialogs.h"
+#include "common/help_service.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "platform/dos_files.h"
+#include "run/error_handlers.h"
 
-class Program;
+namespace qor {
 
 class BatchRequests {
  public:
   static constexpr int kBatchChannel = 3;
 
-  explicit BatchRequests(Program& program) : program_(program) {}
+  BatchRequests(const FixedTexts& texts, RunSettings& settings, RunState& state, DosFiles& files, Dialogs& dialogs,
+                HelpService& help, ErrorHandlers& handlers)
+      : texts_(texts),
+        settings_(settings),
+        state_(state),
+        files_(files),
+        dialogs_(dialogs),
+        help_(help),
+        handlers_(handlers) {}
 
   // Opens the batch file and starts the next cycle of the request loop in
   // batch mode; a file that cannot be opened shows help and brings up the
@@ -25,7 +38,13 @@ class BatchRequests {
   void WarnBatchEntry(const std::string& entry);
 
  private:
-  Program& program_;
+  const FixedTexts& texts_;
+  RunSettings& settings_;
+  RunState& state_;
+  DosFiles& files_;
+  Dialogs& dialogs_;
+  HelpService& help_;
+  ErrorHandlers& handlers_;
 };
 
 }  // namespace qor

@@ -2,20 +2,18 @@
 
 #include "common/basic_text.h"
 #include "options/language_suffix.h"
-#include "run/program.h"
 
 namespace qor {
 
 int CommandFiles::WriteOneLine(const std::string& name, const std::string& line) {
   // The old file stays whole when the new one cannot be written.
-  return program_.files.WriteWholeFile(name, line + "\r\n");
+  return files_.WriteWholeFile(name, line + "\r\n");
 }
 
 void CommandFiles::WriteRepeatBat(const std::string& tail) {
-  Program& p = program_;
-  if (!p.WritesFiles()) return;
-  if (WriteOneLine("repeat.bat", p.texts.ProgramName + " " + tail) != 0) {
-    p.dialogs.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
+  if (!writes_files_) return;
+  if (WriteOneLine("repeat.bat", texts_.ProgramName + " " + tail) != 0) {
+    dialogs_.Message("Cannot Create REPEAT.BAT", kMessageOk, "Opps!");
   }
 }
 
@@ -30,10 +28,9 @@ std::string CommandFiles::SameBatLine(const std::string& recorded_request) {
 }
 
 void CommandFiles::WriteSameBat(const std::string& recorded_request) {
-  Program& p = program_;
-  if (!p.WritesFiles()) return;
+  if (!writes_files_) return;
   if (WriteOneLine("same.bat", SameBatLine(recorded_request)) != 0) {
-    p.dialogs.Message("Cannot Create SAME.BAT", kMessageOk, "Opps!");
+    dialogs_.Message("Cannot Create SAME.BAT", kMessageOk, "Opps!");
   }
 }
 

@@ -5,13 +5,19 @@
 // recorded request.
 #include <string>
 
-namespace qor {
+#include "common/dialogs.h"
+#include "common/run_state.h"
+#include "platform/dos_files.h"
 
-class Program;
+namespace qor {
 
 class CommandFiles {
  public:
-  explicit CommandFiles(Program& program) : program_(program) {}
+  CommandFiles(DosFiles& files, const FixedTexts& texts, Dialogs& dialogs)
+      : files_(files), texts_(texts), dialogs_(dialogs) {}
+
+  // A run that writes no file at all writes no command file either.
+  void WriteNoFiles() { writes_files_ = false; }
 
   // Writes "QORBASIC " + tail; a failure is reported and the program goes on.
   void WriteRepeatBat(const std::string& tail);
@@ -28,7 +34,10 @@ class CommandFiles {
   // that failed.
   int WriteOneLine(const std::string& name, const std::string& line);
 
-  Program& program_;
+  DosFiles& files_;
+  const FixedTexts& texts_;
+  Dialogs& dialogs_;
+  bool writes_files_ = true;
 };
 
 }  // namespace qor

@@ -1,21 +1,46 @@
 #pragma once
 // Where the statement engine meets the subsystems that document and check
 // a listing: each call of the engine goes to the one subsystem that owns it.
+#include "docs/comment_notes.h"
+#include "docs/include_listing.h"
+#include "docs/nesting_analysis.h"
+#include "docs/pagination.h"
+#include "echo/echo_screen.h"
 #include "engine/engine_seams.h"
+#include "engine/form_text.h"
+#include "engine/procedure_statements.h"
+#include "platform/console.h"
 
 namespace qor {
 
-class Program;
+class PassDriver;
+
+// The subsystems are built after the engine that calls through these seams,
+// so the seams are given references to them before they are built; no
+// seam is called before then.
+struct DocumentationSubsystems {
+  CommentNotes& notes;
+  NestingAnalysis& nesting;
+  Pagination& pages;
+  ProcedureStatements& procedures;
+  FormText& form_text;
+  IncludeListing& includes;
+  EchoScreen& echo_screen;
+  // The abort the user asks for at the echo pause ends the pass.
+  PassDriver& pass_driver;
+};
 
 class DocumentationSeams : public EngineSeams {
  public:
-  explicit DocumentationSeams(Program& program) : program_(program) {}
+  DocumentationSeams(DocumentationSubsystems subsystems, const EchoState& echo, Console& console)
+      : to_(subsystems), echo_(echo), console_(console) {}
 
   void QuestionableColonNote(const std::string& statement) override;
   void WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
                           bool last_written_was_comment_line) override;
   void WriteGapComments(StatementClassCode statement_class) override;
   void StartGapCollection() override;
+  void EndGapCollection() override;
   void TakeTrailingComment(ClassifiedStatement& statement) override;
   void WriteMovedComment() override;
   void OpenBlock(StatementClassCode statement_class) override;
@@ -37,7 +62,9 @@ class DocumentationSeams : public EngineSeams {
   void EchoRoutineHeader(const std::string& header) override;
 
  private:
-  Program& program_;
+  DocumentationSubsystems to_;
+  const EchoState& echo_;
+  Console& console_;
 };
 
 }  // namespace qor

@@ -3,7 +3,6 @@
 #include "common/basic_text.h"
 #include "common/control_flow.h"
 #include "platform/dos_errors.h"
-#include "run/program.h"
 
 namespace qor {
 
@@ -28,67 +27,63 @@ std::string ErrorHandlers::DescribeError(int error_number, std::string_view file
 }
 
 void ErrorHandlers::StandardErrorHandler(int error_number) {
-  Program& p = program_;
-  p.state.RequestFailed = true;
-  const std::string where = "(lok$ = " + p.state.StepMarker + ")";
+  state_.RequestFailed = true;
+  const std::string where = "(lok$ = " + state_.StepMarker + ")";
   if (error_number == 272) {
-    p.dialogs.Message("272 - Invalid when forms showing." + p.texts.CrLf + p.texts.CrLf + where,
+    dialogs_.Message("272 - Invalid when forms showing." + texts_.CrLf + texts_.CrLf + where,
                       kMessageOk, " Command within Forms Error");
     throw NextRequestCycle{};
   }
-  p.state.MessageText = p.texts.ProgramName + " Error (" + Str(error_number) + ")" + "lok$ = " +
-                        p.state.StepMarker + ")";
-  int answer = p.dialogs.Message(p.state.MessageText, kMessageOkCancel, " Standard Error Handler ");
+  state_.MessageText = texts_.ProgramName + " Error (" + Str(error_number) + ")" + "lok$ = " +
+                        state_.StepMarker + ")";
+  int answer = dialogs_.Message(state_.MessageText, kMessageOkCancel, " Standard Error Handler ");
   if (error_number == dos_error::kOutOfMemory) throw EndProgram{kExitStopped};
-  if (answer == kAnswerCancel) p.lifecycle.Finish();
+  if (answer == kAnswerCancel) throw EndProgram::ThroughFinish();
   throw NextRequestCycle{};
 }
 
 void ErrorHandlers::FileAccessHandler(int error_number) {
-  Program& p = program_;
-  p.state.RequestFailed = true;
-  std::string error_text = DescribeError(error_number, p.pass.OpenName);
-  p.summary.LeftUnchanged(p.pass.FileSpec, "it cannot be opened" + DescribeError(error_number, p.pass.OpenName));
+  state_.RequestFailed = true;
+  std::string error_text = DescribeError(error_number, pass_.OpenName);
+  summary_.LeftUnchanged(pass_.FileSpec, "it cannot be opened" + DescribeError(error_number, pass_.OpenName));
   if (error_number == dos_error::kFileNotFound) {
-    p.dialogs.Message(error_text, kMessageOk, "File Access Error ");
-    int answer = p.dialogs.Message("Return to Main Menu", kMessageOkCancel, " DO YOU WANT TO CONTINUE ? ");
+    dialogs_.Message(error_text, kMessageOk, "File Access Error ");
+    int answer = dialogs_.Message("Return to Main Menu", kMessageOkCancel, " DO YOU WANT TO CONTINUE ? ");
     if (answer == kAnswerOk) {
-      p.state.RequestLine.clear();
+      state_.RequestLine.clear();
       throw RestartFromStartUp{};
     }
-    p.lifecycle.StopProgram();
+    throw EndProgram::Stopped();
   }
-  p.dialogs.Message(p.state.StepMarker + " Error" + Str(error_number) + error_text +
-                        " while opening file - " + p.pass.OpenName,
+  dialogs_.Message(state_.StepMarker + " Error" + Str(error_number) + error_text +
+                        " while opening file - " + pass_.OpenName,
                     kMessageOk, "I/O Error");
-  p.lifecycle.StopProgram();
+  throw EndProgram::Stopped();
 }
 
 void ErrorHandlers::OpenHandler(int error_number) { ReportAndStop(FileStep::Opening, error_number, {}, {}); }
 
 void ErrorHandlers::BackupDeleteHandler(int error_number) {
-  Program& p = program_;
   if (error_number == dos_error::kFileNotFound) return;  // there was no old backup
-  const PassState& pass = p.pass;
-  p.dialogs.Message("Error" + Str(error_number) + DescribeError(error_number, pass.BackupName) +
+  const PassState& pass = pass_;
+  dialogs_.Message("Error" + Str(error_number) + DescribeError(error_number, pass.BackupName) +
                     " while deleting - " + pass.BaseFileSpec + ".BAK");
   if (error_number != dos_error::kPathFileAccess) return;
-  p.state.RequestFailed = true;
-  p.dialogs.Message("Formatted file " + pass.WorkFileName + " saved.", kMessageOk,
+  state_.RequestFailed = true;
+  dialogs_.Message("Formatted file " + pass.WorkFileName + " saved.", kMessageOk,
                     "Hint: File attribute may be READ-ONLY");
-  p.lifecycle.StopProgram();
+  throw EndProgram::Stopped();
 }
 
 void ErrorHandlers::ListingDeleteHandler(int error_number) {
-  Program& p = program_;
   if (error_number == dos_error::kFileNotFound) return;  // there was no old include listing
-  const PassState& pass = p.pass;
-  p.dialogs.Message("Error" + Str(error_number) + DescribeError(error_number, pass.CldName) +
+  const PassState& pass = pass_;
+  dialogs_.Message("Error" + Str(error_number) + DescribeError(error_number, pass.CldName) +
                     " while deleting - " + pass.CldName);
   if (error_number != dos_error::kPathFileAccess) return;
-  p.state.RequestFailed = true;
-  p.dialogs.Message(pass.CldName, kMessageOk, "Hint: File attribute may be READ-ONLY");
-  p.lifecycle.StopProgram();
+  state_.RequestFailed = true;
+  dialogs_.Message(pass.CldName, kMessageOk, "Hint: File attribute may be READ-ONLY");
+  throw EndProgram::Stopped();
 }
 
 void ErrorHandlers::RenameHandler(FileStep step, int error_number, std::string_view target, std::string_view kept) {
@@ -96,26 +91,25 @@ void ErrorHandlers::RenameHandler(FileStep step, int error_number, std::string_v
 }
 
 void ErrorHandlers::ReportAndStop(FileStep step, int error_number, std::string_view target, std::string_view kept) {
-  Program& p = program_;
-  const PassState& pass = p.pass;
-  p.state.RequestFailed = true;
+  const PassState& pass = pass_;
+  state_.RequestFailed = true;
   const std::string& named = step == FileStep::Opening          ? pass.OpenName
                              : step == FileStep::RenamingSource ? pass.FileSpec
                                                                 : pass.WorkFileName;
-  p.state.MessageTitle = "Error " + Str(error_number) + DescribeError(error_number, named);
+  state_.MessageTitle = "Error " + Str(error_number) + DescribeError(error_number, named);
   if (step == FileStep::Opening) {
-    p.dialogs.Message(p.state.MessageTitle + " while opening file - " + pass.OpenName, kMessageOk, "");
+    dialogs_.Message(state_.MessageTitle + " while opening file - " + pass.OpenName, kMessageOk, "");
   } else if (step == FileStep::RenamingSource) {
-    p.dialogs.Message(p.state.MessageTitle + " while renaming file - " + pass.FileSpec + " to " +
+    dialogs_.Message(state_.MessageTitle + " while renaming file - " + pass.FileSpec + " to " +
                           pass.BaseFileSpec + ".BAK",
                       kMessageOk, "Renaming Error");
   } else {
     const std::string to = target.empty() ? pass.FileSpec : std::string(target);
-    p.dialogs.Message(p.state.MessageTitle + " while renaming file - " + pass.WorkFileName + " to " + to,
+    dialogs_.Message(state_.MessageTitle + " while renaming file - " + pass.WorkFileName + " to " + to,
                       kMessageOk, "Renaming Error");
   }
-  if (!kept.empty()) p.dialogs.Message(kept, kMessageOk, "Hint: Nothing Was Lost");
-  p.lifecycle.StopProgram();
+  if (!kept.empty()) dialogs_.Message(kept, kMessageOk, "Hint: Nothing Was Lost");
+  throw EndProgram::Stopped();
 }
 
 }  // namespace qor

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace qor {
+#include "common/dialogs.h"
+#include "common/run_state.h"
+#include "run/run_summary.h"
 
-class Program;
+namespace qor {
 
 // A failure of our own code, reported by the standard error handler under
 // this made-up error number.
@@ -17,7 +19,9 @@ inline constexpr int kInternalErrorNumber = 51;
 
 class ErrorHandlers {
  public:
-  explicit ErrorHandlers(Program& program) : program_(program) {}
+  ErrorHandlers(const FixedTexts& texts, RunState& state, const PassState& pass, Dialogs& dialogs,
+                RunSummary& summary)
+      : texts_(texts), state_(state), pass_(pass), dialogs_(dialogs), summary_(summary) {}
 
   // The short description of an error number, "" for unlisted numbers.
   // "File not found" and "file already open" name `file_name`.
@@ -54,7 +58,11 @@ class ErrorHandlers {
   // The report of a failed open or rename.
   [[noreturn]] void ReportAndStop(FileStep step, int error_number, std::string_view target, std::string_view kept);
 
-  Program& program_;
+  const FixedTexts& texts_;
+  RunState& state_;
+  const PassState& pass_;
+  Dialogs& dialogs_;
+  RunSummary& summary_;
 };
 
 }  // namespace qor

@@ -138,10 +138,11 @@ InMemoryResult FormatInMemory(const InMemoryJob& job) {
   program.KeepListingInMemory(sink);
   if (job.style) {
     const int style = *job.style;
-    program.on_request_start = [style](Program& p) { p.settings.IndentStyle = static_cast<IndentStyleCode>(style); };
+    program.SetRequestStartHook(
+        [style](RunSettings& settings) { settings.IndentStyle = static_cast<IndentStyleCode>(style); });
   }
-  program.nesting.SetDiagnosticSink([&result](const Diagnostic& d) { result.diagnostics.push_back(d); });
-  program.state.LanguageIndex = language_index;
+  program.ReportDiagnostics([&result](const std::string&, const Diagnostic& d) { result.diagnostics.push_back(d); });
+  program.SetLanguage(language_index);
 
   const bool complete = program.RunOneRequest(job.file_name + " " + request);
   for (const DialogRecord& record : console.Transcript()) {
@@ -152,7 +153,7 @@ InMemoryResult FormatInMemory(const InMemoryJob& job) {
     return result;
   }
   result.formatted = true;
-  result.listing = JoinLines(sink.Lines(), program.pass_driver.ListingLineEnd());
+  result.listing = JoinLines(sink.Lines(), program.ListingLineEnd());
   result.listing_lines = sink.Lines().size();
   return result;
 }

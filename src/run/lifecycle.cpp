@@ -5,7 +5,8 @@
 #include "common/basic_text.h"
 #include "common/control_flow.h"
 #include "common/screen_colours.h"
-#include "run/program.h"
+#include "run/batch_requests.h"
+#include "run/request_loop.h"
 
 namespace qor {
 
@@ -27,15 +28,14 @@ void PrintInColours(Console& console, std::initializer_list<ColouredText> pieces
 }  // namespace
 
 void Lifecycle::StartUp() {
-  Program& p = program_;
-  p.state.RequestLine = p.state.CommandTail;
-  p.state.TitleScreenWanted = true;
+  state_.RequestLine = state_.CommandTail;
+  state_.TitleScreenWanted = true;
   for (;;) {
     try {
       RebuildRecords();
-      if (p.state.TitleScreenWanted) ShowTitleScreen(TitleMoment::StartUp);
-      p.command_files.WriteRepeatBat(p.state.RequestLine);
-      p.request_loop.Run();
+      if (state_.TitleScreenWanted) ShowTitleScreen(TitleMoment::StartUp);
+      command_files_.WriteRepeatBat(state_.RequestLine);
+      request_loop_.Run();
     } catch (const RestartFromStartUp&) {
       // Start-up again from unloading the form, with the request as it is.
     }
@@ -43,47 +43,27 @@ void Lifecycle::StartUp() {
 }
 
 void Lifecycle::RebuildRecords() {
-  Program& p = program_;
-  RunState& state = p.state;
-  state.BlockCounters = {};
-  state.BlockLabelStacks = {};
-  state.HeldCommentLines = {};
-  state.HoldingComments = 0;
-  p.console.ResetTextWindow();
-  p.console.SetScreenRows(25);
+  RunState& state = state_;
+  engine_.Reinitialise();
+  notes_.Reinitialise();
+  console_.ResetTextWindow();
+  console_.SetScreenRows(25);
   state.ScreenRows = 25;
-  p.texts = BuildFixedTexts();
+  texts_ = BuildFixedTexts();
   state.HeaderDone = false;
   state.ContinuationPrefix.clear();
   state.MainModuleOpen = true;
   state.BatchMode = false;
-  p.procedures.Reinitialise();
+  procedures_.Reinitialise();
   // A batch file left open by a request that went back to start-up would
   // keep the next batch file from being opened.
-  p.files.Close(BatchRequests::kBatchChannel);
+  files_.Close(BatchRequests::kBatchChannel);
 }
 
-void Lifecycle::SelectScreenRows() {
-  Program& p = program_;
-  RunState& state = p.state;
-  state.ScreenRows = 25;
-  int wanted = 0;
-  if (state.MonitorLetter == "C") wanted = 25;
-  if (state.MonitorLetter == "E") wanted = 43;
-  if (state.MonitorLetter == "V") wanted = 50;
-  if (wanted == 0) return;
-  if (p.console.SetScreenRows(wanted)) {
-    state.ScreenRows = wanted;
-  } else {
-    // The display cannot show that many rows: carry on with 25.
-    p.console.SetScreenRows(25);
-  }
-}
 
 void Lifecycle::ShowTitleScreen(TitleMoment moment) {
-  Program& p = program_;
-  Console& c = p.console;
-  const FixedTexts& t = p.texts;
+  Console& c = console_;
+  const FixedTexts& t = texts_;
   c.ResetTextWindow();
   c.SetColor(kGrey, kBlack);
   c.ClearScreen();
@@ -122,69 +102,74 @@ void Lifecycle::ShowTitleScreen(TitleMoment moment) {
                        {kLightRed, "SPACEBAR to Hold"},
                        {kYellow, "...."}});
     // The seconds count down in the yellow of the prompt.
-    p.waits.CountdownPrompt(24, 73, 5);
+    waits_.CountdownPrompt(24, 73, 5);
   } else if (moment == TitleMoment::FinalStop) {
     c.Locate(24, 38);
     PrintInColours(c, {{kYellow, "Enter "}, {kBlink + kLightGreen, "CLS"}, {kYellow, " to Clear Screen"}});
-    p.waits.CountdownPrompt(24, 73, 2);
+    waits_.CountdownPrompt(24, 73, 2);
     c.Locate(22, 1);
   }
   c.Present();
 }
 
 int Lifecycle::ExitStatus() const {
-  return program_.state.RequestFailed ? kExitRequestFailed : kExitOk;
+  return state_.RequestFailed ? kExitRequestFailed : kExitOk;
 }
 
 void Lifecycle::Finish() {
-  Program& p = program_;
-  p.state.StepMarker = "7.0";
-  p.console.SetScreenRows(25);
-  p.state.ScreenRows = 25;
-  if (p.flags.ShowHelpAtEnd) p.help.ShowHelpScreen("qor00018");
-  if (p.flags.LowercaseApplied && !p.state.ViewOnly) p.help.ShowHelpScreen("vbx00050");
-  p.console.ResetTextWindow();
-  p.console.ClearScreen();
+  state_.StepMarker = "7.0";
+  console_.SetScreenRows(25);
+  state_.ScreenRows = 25;
+  if (flags_.ShowHelpAtEnd) help_.ShowHelpScreen("qor00018");
+  if (flags_.LowercaseApplied && !state_.ViewOnly) help_.ShowHelpScreen("vbx00050");
+  console_.ResetTextWindow();
+  console_.ClearScreen();
   ShowTitleScreen(TitleMoment::Finish);
   FinalStop();
 }
 
 void Lifecycle::FinalStop() {
-  Program& p = program_;
-  p.state.StepMarker = "8.0";
-  p.console.ResetTextWindow();
+  state_.StepMarker = "8.0";
+  console_.ResetTextWindow();
   ShowTitleScreen(TitleMoment::FinalStop);
-  p.console.SetColor(kGrey, kBlack);
-  p.console.Locate(24, 1);
-  p.console.Print("");
+  console_.SetColor(kGrey, kBlack);
+  console_.Locate(24, 1);
+  console_.Print("");
   throw EndProgram{ExitStatus()};
 }
 
 void Lifecycle::StopProgram() {
-  Program& p = program_;
-  p.console.SetColor(kGrey, kBlack);
-  p.console.Locate(24, 1);
-  p.console.Print("");
+  console_.SetColor(kGrey, kBlack);
+  console_.Locate(24, 1);
+  console_.Print("");
   throw EndProgram{kExitStopped};
 }
 
 void Lifecycle::EndBySignal(int signal) {
-  Program& p = program_;
-  p.files.CloseAll();
-  std::string farewell = p.texts.ProgramName + " ended by signal " + std::to_string(signal) + ".";
-  if (p.pass.WorkFileInProgress) {
-    p.pass.WorkFileInProgress = false;
-    const bool deleted = p.files.Delete(p.pass.WorkFileName) == 0;
-    farewell += deleted ? " " + p.pass.WorkFileName + " deleted;" : " " + p.pass.WorkFileName + " is unfinished;";
-    farewell += " " + p.pass.FileSpec + " is unchanged.";
+  files_.CloseAll();
+  std::string farewell = texts_.ProgramName + " ended by signal " + std::to_string(signal) + ".";
+  if (pass_.WorkFileInProgress) {
+    pass_.WorkFileInProgress = false;
+    const bool deleted = files_.Delete(pass_.WorkFileName) == 0;
+    farewell += deleted ? " " + pass_.WorkFileName + " deleted;" : " " + pass_.WorkFileName + " is unfinished;";
+    farewell += " " + pass_.FileSpec + " is unchanged.";
   }
-  p.files.ReleaseClaims();
+  files_.ReleaseClaims();
   throw EndProgram{kExitSignalBase + signal, farewell};
 }
 
-void Lifecycle::ReInitialise() {
-  program_.state.RequestLine.clear();
-  throw RestartFromStartUp{};
+void Lifecycle::Close(const EndProgram& end) {
+  switch (end.way) {
+    case EndProgram::Way::ThroughFinish:
+      Finish();
+    case EndProgram::Way::ThroughFinalStop:
+      FinalStop();
+    case EndProgram::Way::Stopped:
+      StopProgram();
+    case EndProgram::Way::Now:
+      break;
+  }
+  throw end;
 }
 
 }  // namespace qor

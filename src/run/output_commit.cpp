@@ -6,7 +6,6 @@
 #include "common/screen_colours.h"
 #include "platform/dos_errors.h"
 #include "run/listing_follow.h"
-#include "run/program.h"
 #include "run/program_equality.h"
 
 namespace qor {
@@ -19,75 +18,72 @@ void OutputCommit::CommitOutput(const ListingFollow* followed) {
     const ListingFollow*& followed;
     ~Forget() { followed = nullptr; }
   } forget{followed_};
-  Program& p = program_;
-  const bool show_lines_read = p.flags.LinesRead > 0 && p.state.HomeDirPresent;
-  if (p.state.ViewOnly) {
+  const bool show_lines_read = flags_.LinesRead > 0 && state_.HomeDirPresent;
+  if (state_.ViewOnly) {
     // Once it is the include listing the work file is gone.
-    p.pass.WorkFileInProgress = false;
-    if (p.settings.IncludeListingOption) {
+    pass_.WorkFileInProgress = false;
+    if (settings_.IncludeListingOption) {
       WriteIncludeListing();
     } else {
-      p.files.Delete(p.pass.WorkFileName);
+      files_.Delete(pass_.WorkFileName);
     }
-    p.files.ReleaseClaims();
+    files_.ReleaseClaims();
     if (show_lines_read) {
-      p.console.SetColor(kBlink + kYellow, kBlack);
-      p.echo_screen.ShowLinesRead(p.flags.LinesRead);
+      console_.SetColor(kBlink + kYellow, kBlack);
+      echo_screen_.ShowLinesRead(flags_.LinesRead);
     }
     CompleteView();
     return;
   }
   if (show_lines_read) {
-    p.console.SetColor(kBlink + kYellow, kBlack);
-    p.echo_screen.ShowLinesRead(p.flags.LinesRead);
-    p.console.SetColor(kBlack, kBlack);
-    p.waits.CountdownPrompt(p.console.CursorRow(), p.console.CursorColumn(), 4);
+    console_.SetColor(kBlink + kYellow, kBlack);
+    echo_screen_.ShowLinesRead(flags_.LinesRead);
+    console_.SetColor(kBlack, kBlack);
+    waits_.CountdownPrompt(console_.CursorRow(), console_.CursorColumn(), 4);
   }
   // From here on the work file is the result, kept whatever happens: the
   // steps below complete, or their report says where each text is.
-  p.pass.WorkFileInProgress = false;
-  if (p.settings.IncludeListingOption) {
+  pass_.WorkFileInProgress = false;
+  if (settings_.IncludeListingOption) {
     WriteIncludeListing();
-    p.files.ReleaseClaims();
-    p.summary.LeftUnchanged(p.pass.FileSpec, "include listing " + p.pass.CldName + " written");
-    p.state.MessageText = "Include Listing Complete";
-    p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
-    p.echo_screen.ShowEchoScreen();
+    files_.ReleaseClaims();
+    summary_.LeftUnchanged(pass_.FileSpec, "include listing " + pass_.CldName + " written");
+    state_.MessageText = "Include Listing Complete";
+    dialogs_.Message("The File (" + pass_.FileSpec + ") Remains Unchanged", kMessageOk, state_.MessageText);
+    echo_screen_.ShowEchoScreen();
     return;
   }
   ReplaceSource();
 }
 
 void OutputCommit::CompleteView() {
-  Program& p = program_;
-  p.state.MessageText = "View Complete";
-  p.console.SetColor(kBlinkingWhite, kBlack);
-  p.console.NewLine();
-  p.console.Print(Spaces(35));
-  p.console.PrintLine("View Complete");
-  p.console.PrintLine("Press any key...");
-  p.waits.WaitForKey();
-  p.summary.LeftUnchanged(p.pass.FileSpec, "viewed only");
-  p.dialogs.Message("The File (" + p.pass.FileSpec + ") Remains Unchanged", kMessageOk, p.state.MessageText);
-  p.echo_screen.ShowEchoScreen();
+  state_.MessageText = "View Complete";
+  console_.SetColor(kBlinkingWhite, kBlack);
+  console_.NewLine();
+  console_.Print(Spaces(35));
+  console_.PrintLine("View Complete");
+  console_.PrintLine("Press any key...");
+  waits_.WaitForKey();
+  summary_.LeftUnchanged(pass_.FileSpec, "viewed only");
+  dialogs_.Message("The File (" + pass_.FileSpec + ") Remains Unchanged", kMessageOk, state_.MessageText);
+  echo_screen_.ShowEchoScreen();
 }
 
 void OutputCommit::ReplaceSource() {
-  Program& p = program_;
-  const PassState& pass = p.pass;
-  const std::string& crlf = p.texts.CrLf;
+  const PassState& pass = pass_;
+  const std::string& crlf = texts_.CrLf;
   const std::string listing = SourceNameAsOnDisk();
   const std::string work_kept = "Formatted file " + pass.WorkFileName + " saved.";
   const std::string unchanged = "The File (" + pass.FileSpec + ") Remains Unchanged";
 
   // Nothing is deleted or renamed before these checks have passed.
   if (!SourceStillAsRead() || !ListingHoldsProgram()) {
-    p.files.ReleaseClaims();
+    files_.ReleaseClaims();
     return;
   }
   // The listing takes the source's permission bits and is on the disk
   // before any name changes.
-  if (int error = p.files.Settle(pass.WorkFileName, pass.SourceIdentity.mode); error != 0) {
+  if (int error = files_.Settle(pass.WorkFileName, pass.SourceIdentity.mode); error != 0) {
     KeepBothTexts("Error" + Str(error) + ErrorHandlers::DescribeError(error, pass.WorkFileName) +
                   " while writing file - " + pass.WorkFileName);
     return;
@@ -96,48 +92,47 @@ void OutputCommit::ReplaceSource() {
   // A source that already bears the backup's name is its own backup: it
   // is not deleted, so the link below refuses and both texts stay.
   if (!SameFile(pass.BackupName, pass.FileSpec)) {
-    if (int error = p.files.Delete(pass.BackupName); error != 0) p.handlers.BackupDeleteHandler(error);
+    if (int error = files_.Delete(pass.BackupName); error != 0) handlers_.BackupDeleteHandler(error);
   }
   // The backup becomes a second name of the source, then the listing takes
   // the source's name in one step: the name always holds a whole text.
-  const int link_error = p.files.Link(pass.FileSpec, pass.BackupName);
+  const int link_error = files_.Link(pass.FileSpec, pass.BackupName);
   if (link_error == dos_error::kAdvancedFeatureUnavailable) {
     // A file system without hard links (FAT, SMB shares): two renames, with
     // a moment between them in which the old text has only the backup's
     // name.
-    if (int error = p.files.Rename(pass.FileSpec, pass.BackupName); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingSource, error, {}, work_kept + crlf + unchanged);
+    if (int error = files_.Rename(pass.FileSpec, pass.BackupName); error != 0) {
+      handlers_.RenameHandler(ErrorHandlers::FileStep::RenamingSource, error, {}, work_kept + crlf + unchanged);
     }
-    if (int error = p.files.Rename(pass.WorkFileName, listing); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
+    if (int error = files_.Rename(pass.WorkFileName, listing); error != 0) {
+      handlers_.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
                                work_kept + crlf + "Previous version saved as " + pass.BackupName);
     }
   } else {
     if (link_error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingSource, link_error, {}, work_kept + crlf + unchanged);
+      handlers_.RenameHandler(ErrorHandlers::FileStep::RenamingSource, link_error, {}, work_kept + crlf + unchanged);
     }
-    if (int error = p.files.Replace(pass.WorkFileName, listing); error != 0) {
-      p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
+    if (int error = files_.Replace(pass.WorkFileName, listing); error != 0) {
+      handlers_.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.FileSpec,
                                work_kept + crlf + unchanged + crlf + "A copy of it is saved as " + pass.BackupName);
     }
   }
-  p.files.ReleaseClaims();
-  if (int error = p.files.SyncDirectoryOf(listing); error != 0) {
-    p.dialogs.Message("Error" + Str(error) + ErrorHandlers::DescribeError(error) +
+  files_.ReleaseClaims();
+  if (int error = files_.SyncDirectoryOf(listing); error != 0) {
+    dialogs_.Message("Error" + Str(error) + ErrorHandlers::DescribeError(error) +
                           " while saving the directory of " + pass.FileSpec + crlf + crlf + pass.FileSpec +
                           " holds the formatted listing, " + pass.BackupName +
                           " the previous version; after a power loss the directory may not show them.",
                       kMessageOk, "I/O Error");
-    p.state.RequestFailed = true;
+    state_.RequestFailed = true;
   }
-  p.summary.Formatted(listing, p.writer.LineCount(), NameAsOnDisk(pass.BackupName));
+  summary_.Formatted(listing, writer_.LineCount(), NameAsOnDisk(pass.BackupName));
 }
 
 bool OutputCommit::SourceStillAsRead() {
-  Program& p = program_;
-  const PassState& pass = p.pass;
+  const PassState& pass = pass_;
   FileIdentity now;
-  const int error = p.files.IdentifyName(pass.FileSpec, now);
+  const int error = files_.IdentifyName(pass.FileSpec, now);
   if (error == 0 && pass.SourceIdentity.SameFileUnchanged(now)) return true;
   std::string why;
   if (error != 0) {
@@ -167,19 +162,18 @@ std::string DescribeLine(long number, const std::string& text, const char* which
 }  // namespace
 
 bool OutputCommit::ListingHoldsProgram() {
-  Program& p = program_;
-  const PassState& pass = p.pass;
-  const std::string& crlf = p.texts.CrLf;
-  if (followed_ != nullptr && followed_->FoundSameProgram(p.settings.LowercaseOption)) {
+  const PassState& pass = pass_;
+  const std::string& crlf = texts_.CrLf;
+  if (followed_ != nullptr && followed_->FoundSameProgram(settings_.LowercaseOption)) {
     // The pass found the same program in what it wrote; the work file must
     // hold exactly that.
     ByteDigest on_disk;
-    if (p.files.DigestFile(pass.WorkFileName, on_disk) == 0 && on_disk == followed_->Written()) return true;
+    if (files_.DigestFile(pass.WorkFileName, on_disk) == 0 && on_disk == followed_->Written()) return true;
   }
   // Otherwise both files are read again and compared, which also names
   // where they part.
-  const ListingCheck check = CheckListingHoldsProgram(p.files, pass.FileSpec, pass.WorkFileName,
-                                                      p.settings.LowercaseOption);
+  const ListingCheck check = CheckListingHoldsProgram(files_, pass.FileSpec, pass.WorkFileName,
+                                                      settings_.LowercaseOption);
   if (check.Holds()) return true;
   if (check.read_error != 0) {
     KeepBothTexts("Error" + Str(check.read_error) +
@@ -195,38 +189,36 @@ bool OutputCommit::ListingHoldsProgram() {
 }
 
 void OutputCommit::KeepBothTexts(const std::string& why) {
-  Program& p = program_;
-  const PassState& pass = p.pass;
-  const std::string& crlf = p.texts.CrLf;
-  p.dialogs.Message(why + crlf + crlf + "Formatted file " + pass.WorkFileName + " saved." + crlf + "The File (" +
+  const PassState& pass = pass_;
+  const std::string& crlf = texts_.CrLf;
+  dialogs_.Message(why + crlf + crlf + "Formatted file " + pass.WorkFileName + " saved." + crlf + "The File (" +
                         pass.FileSpec + ") Remains Unchanged",
                     kMessageOk, "Nothing Committed");
-  p.summary.LeftUnchanged(pass.FileSpec, "the listing stays in " + pass.WorkFileName);
-  p.files.ReleaseClaims();
-  p.state.RequestFailed = true;
+  summary_.LeftUnchanged(pass.FileSpec, "the listing stays in " + pass.WorkFileName);
+  files_.ReleaseClaims();
+  state_.RequestFailed = true;
 }
 
 void OutputCommit::WriteIncludeListing() {
-  Program& p = program_;
-  const PassState& pass = p.pass;
-  p.dialogs.Message("Include List File (" + pass.CldName + ") Generated.");
+  const PassState& pass = pass_;
+  dialogs_.Message("Include List File (" + pass.CldName + ") Generated.");
   // A source named like the include listing is never deleted for it.
   if (!SameFile(pass.CldName, pass.FileSpec)) {
-    if (int error = p.files.Delete(pass.CldName); error != 0) p.handlers.ListingDeleteHandler(error);
+    if (int error = files_.Delete(pass.CldName); error != 0) handlers_.ListingDeleteHandler(error);
   }
-  if (int error = p.files.Rename(pass.WorkFileName, pass.CldName); error != 0) {
-    p.handlers.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.CldName,
-                             "Formatted file " + pass.WorkFileName + " saved." + p.texts.CrLf + "The File (" +
+  if (int error = files_.Rename(pass.WorkFileName, pass.CldName); error != 0) {
+    handlers_.RenameHandler(ErrorHandlers::FileStep::RenamingWorkFile, error, pass.CldName,
+                             "Formatted file " + pass.WorkFileName + " saved." + texts_.CrLf + "The File (" +
                                  pass.FileSpec + ") Remains Unchanged");
   }
 }
 
-std::string OutputCommit::SourceNameAsOnDisk() const { return NameAsOnDisk(program_.pass.FileSpecCopy); }
+std::string OutputCommit::SourceNameAsOnDisk() const { return NameAsOnDisk(pass_.FileSpecCopy); }
 
 std::string OutputCommit::NameAsOnDisk(const std::string& name) const {
   std::filesystem::path host;
   std::error_code missing;
-  if (program_.files.Resolve(name, host) != 0 || !std::filesystem::exists(host, missing)) return name;
+  if (files_.Resolve(name, host) != 0 || !std::filesystem::exists(host, missing)) return name;
   std::size_t directory_end = name.find_last_of("\\/:");
   std::string directory = directory_end == std::string::npos ? std::string() : name.substr(0, directory_end + 1);
   return directory + host.filename().string();
@@ -235,7 +227,7 @@ std::string OutputCommit::NameAsOnDisk(const std::string& name) const {
 bool OutputCommit::SameFile(const std::string& a, const std::string& b) const {
   std::filesystem::path first;
   std::filesystem::path second;
-  if (program_.files.Resolve(a, first) != 0 || program_.files.Resolve(b, second) != 0) return false;
+  if (files_.Resolve(a, first) != 0 || files_.Resolve(b, second) != 0) return false;
   std::error_code error;
   return std::filesystem::equivalent(first, second, error);
 }

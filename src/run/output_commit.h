@@ -15,14 +15,37 @@
 // arrives meanwhile is acted on once they are done.
 #include <string>
 
+#include "common/dialogs.h"
+#include "common/listing_writer.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "echo/echo_screen.h"
+#include "echo/waiting.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "run/error_handlers.h"
+#include "run/run_summary.h"
+
 namespace qor {
 
 class ListingFollow;
-class Program;
 
 class OutputCommit {
  public:
-  explicit OutputCommit(Program& program) : program_(program) {}
+  OutputCommit(const FixedTexts& texts, const RunSettings& settings, const RequestFlags& flags, RunState& state, PassState& pass, const ListingWriter& writer, DosFiles& files, Console& console, Dialogs& dialogs, Waits& waits, EchoScreen& echo_screen, ErrorHandlers& handlers, RunSummary& summary)
+      : texts_(texts),
+        settings_(settings),
+        flags_(flags),
+        state_(state),
+        pass_(pass),
+        writer_(writer),
+        files_(files),
+        console_(console),
+        dialogs_(dialogs),
+        waits_(waits),
+        echo_screen_(echo_screen),
+        handlers_(handlers),
+        summary_(summary) {}
 
   // Entered at the end of a pass, after the source and the work file were
   // closed; `followed` holds what the pass found comparing the listing with
@@ -54,7 +77,19 @@ class OutputCommit {
   // TRUE when both names stand for the same existing file.
   bool SameFile(const std::string& a, const std::string& b) const;
 
-  Program& program_;
+  const FixedTexts& texts_;
+  const RunSettings& settings_;
+  const RequestFlags& flags_;
+  RunState& state_;
+  PassState& pass_;
+  const ListingWriter& writer_;
+  DosFiles& files_;
+  Console& console_;
+  Dialogs& dialogs_;
+  Waits& waits_;
+  EchoScreen& echo_screen_;
+  ErrorHandlers& handlers_;
+  RunSummary& summary_;
   const ListingFollow* followed_ = nullptr;  // during CommitOutput
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/basic_text.h"
 #include "common/control_flow.h"
+#include "run/screen_rows.h"
 #include "common/screen_colours.h"
 #include "docs/tab_checks.h"
 #include "engine/binary_detection.h"
@@ -9,76 +10,74 @@
 #include "engine/source_reader.h"
 #include "options/option_letters.h"
 #include "platform/dos_errors.h"
-#include "run/program.h"
 
 namespace qor {
 
 using namespace colour;
 
 void PassDriver::RunPass() {
-  Program& p = program_;
-  PassState& pass = p.pass;
-  p.files.Close(kSourceChannel);
-  p.files.Close(kWorkChannel);
-  p.files.Close(kIncludeChannel);
-  p.files.ReleaseClaims();
+  PassState& pass = pass_;
+  files_.Close(kSourceChannel);
+  files_.Close(kWorkChannel);
+  files_.Close(kIncludeChannel);
+  files_.ReleaseClaims();
   listing_complete_ = false;
   pass.WorkFileInProgress = false;
   read_error_ = 0;
   FollowSourceLink();
 
   pass.OpenName = Trim(pass.FileSpec);
-  if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
+  if (int error = files_.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
     if (error == dos_error::kDeviceUnavailable) return RefuseNonFile();
-    p.handlers.FileAccessHandler(error);
+    handlers_.FileAccessHandler(error);
   }
-  const BinaryScan scan = ScanChannelForBinary(p.files, kSourceChannel, p.texts.ProgramName);
-  p.files.Close(kSourceChannel);
+  const BinaryScan scan = ScanChannelForBinary(files_, kSourceChannel, texts_.ProgramName);
+  files_.Close(kSourceChannel);
   if (scan.read_error != 0) return FailRead(scan.read_error);
   if (!ScanForBinary(scan)) {
-    p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
-    p.state.RequestLine.clear();
-    p.state.RequestFailed = true;
+    summary_.LeftUnchanged(pass.FileSpec, "taken for a binary file");
+    state_.RequestLine.clear();
+    state_.RequestFailed = true;
     throw NextRequestCycle{};
   }
-  if (p.state.BatchMode && !p.settings.EchoAllText) ShowProcessingNotice();
+  if (state_.BatchMode && !settings_.EchoAllText) ShowProcessingNotice();
 
   pass.OpenName = Trim(pass.FileSpec);
   pass.PageNumber = 1;
   pass.PageNumberText = "1";
   pass.PageNumberDash = Str(1) + "-";
-  if (int error = p.files.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
+  if (int error = files_.OpenInput(kSourceChannel, pass.OpenName); error != 0) {
     if (error == dos_error::kDeviceUnavailable) return RefuseNonFile();
-    p.handlers.OpenHandler(error);
+    handlers_.OpenHandler(error);
   }
-  if (int error = p.files.Identify(kSourceChannel, pass.SourceIdentity); error != 0) return FailRead(error);
+  if (int error = files_.Identify(kSourceChannel, pass.SourceIdentity); error != 0) return FailRead(error);
   // The listing keeps the line ends of its source.
-  line_end_ = p.files.InputLineEnd(kSourceChannel);
+  line_end_ = files_.InputLineEnd(kSourceChannel);
   pass.WorkFileName = pass.BaseFileSpec + ".@$@";
   pass.OpenName = Trim(pass.WorkFileName);
-  if (p.writer.WritesWorkFile() && !ClaimWorkFile(line_end_)) return;
-  if (p.writer.WritesWorkFile()) {
-    follow_.Start(p.settings.LowercaseOption);
-    p.writer.WatchWorkFile(&follow_);
+  if (writer_.WritesWorkFile() && !ClaimWorkFile(line_end_)) return;
+  if (writer_.WritesWorkFile()) {
+    follow_.Start(settings_.LowercaseOption);
+    writer_.WatchWorkFile(&follow_);
   } else {
     follow_.Stop();
-    p.writer.WatchWorkFile(nullptr);
+    writer_.WatchWorkFile(nullptr);
   }
-  p.writer.RestartListing();
+  writer_.RestartListing();
 
-  p.engine.StartPass(Trim(pass.FileSpec));
-  p.notes.StartPass();
-  pass.InlinePosition = static_cast<int>(InStr(p.settings.OptionString, "I"));
+  engine_.StartPass(Trim(pass.FileSpec));
+  notes_.StartPass();
+  pass.InlinePosition = static_cast<int>(InStr(settings_.OptionString, "I"));
   pass.StatementCounter = -32768;
   pass.PageNumberText = "1";
   pass.PreviousOutputLine.clear();
   pass.PreviousStatement.clear();
 
-  p.lifecycle.SelectScreenRows();
-  if (!p.state.HeaderDone) WriteListingHeader();
-  p.echo_screen.ShowEchoScreen();
+  SelectScreenRows(state_, console_);
+  if (!state_.HeaderDone) WriteListingHeader();
+  echo_screen_.ShowEchoScreen();
   pass.ContinuationDialect =
-      (p.state.LanguageIndex == 4 || p.state.LanguageIndex == 7) ? p.state.LanguageIndex : 0;
+      (state_.LanguageIndex == 4 || state_.LanguageIndex == 7) ? state_.LanguageIndex : 0;
 
   ReadStatements();
   EndOfPass();
@@ -111,18 +110,18 @@ class PassDriver::PassReading : public ReadingSeams {
   explicit PassReading(PassDriver& driver) : driver_(driver) {}
 
   void LineRead() override {
-    Program& p = driver_.program_;
-    if (p.settings.EchoAllText || p.settings.EchoRoutinesOnly) return;
-    if (p.flags.LinesRead == 1) p.echo.EchoDelay = 1;
-    if (static_cast<long long>(p.flags.LinesRead) % 100 == 0 && p.console.ScreenWatched()) {
-      p.console.SetColor(kYellow, kBlack);
-      p.echo_screen.ShowLinesRead(p.flags.LinesRead);
+    PassDriver& d = driver_;
+    if (d.settings_.EchoAllText || d.settings_.EchoRoutinesOnly) return;
+    if (d.flags_.LinesRead == 1) d.echo_.EchoDelay = 1;
+    if (static_cast<long long>(d.flags_.LinesRead) % 100 == 0 && d.console_.ScreenWatched()) {
+      d.console_.SetColor(kYellow, kBlack);
+      d.echo_screen_.ShowLinesRead(d.flags_.LinesRead);
     }
   }
   void ToggleDropMode() override { driver_.ToggleDropMode(); }
   void BinaryFirstLine() override {
-    ShowBinaryFileDetected(driver_.program_.dialogs);
-    driver_.program_.files.Close(kSourceChannel);
+    ShowBinaryFileDetected(driver_.dialogs_);
+    driver_.files_.Close(kSourceChannel);
   }
   void PageBreak(PageKind kind) override { driver_.PageBreak(kind); }
   void ConfirmColonComment(std::string& line) override { driver_.ConfirmColonComment(line); }
@@ -131,20 +130,16 @@ class PassDriver::PassReading : public ReadingSeams {
     driver_.CheckContinuation();
     if (first) driver_.CheckEmbeddedRequest();
   }
-  void CheckTabs(std::string& statement) override {
-    Program& p = driver_.program_;
-    ConfirmTabs(statement, p.console, p.waits);
-  }
+  void CheckTabs(std::string& statement) override { ConfirmTabs(statement, driver_.console_, driver_.waits_); }
 
  private:
   PassDriver& driver_;
 };
 
 void PassDriver::ReadStatements() {
-  Program& p = program_;
-  ChannelSource source(p.files, follow_);
+  ChannelSource source(files_, follow_);
   PassReading seams(*this);
-  SourceReader reader(p.settings, p.flags, p.pass, p.texts, p.engine.State(), p.state, source, seams);
+  SourceReader reader(settings_, flags_, pass_, texts_, engine_.State(), state_, source, seams);
   reader_ = &reader;
   try {
     while (StatementCycle() == CycleResult::Continue) {
@@ -158,23 +153,22 @@ void PassDriver::ReadStatements() {
 }
 
 PassDriver::CycleResult PassDriver::StatementCycle() {
-  Program& p = program_;
-  PassState& pass = p.pass;
-  if (p.echo_screen.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
+  PassState& pass = pass_;
+  if (echo_screen_.PollKeyboard() == EchoScreen::PollResult::AbortConfirmed) AbortByUser();
   pass.AbortPass = false;
   switch (reader_->NextStatement()) {
     case SourceReader::Taken::ReadError:
       return CycleResult::SourceExhausted;
     case SourceReader::Taken::Binary:
-      p.summary.LeftUnchanged(pass.FileSpec, "taken for a binary file");
-      p.state.RequestFailed = true;
-      p.lifecycle.Finish();
+      summary_.LeftUnchanged(pass.FileSpec, "taken for a binary file");
+      state_.RequestFailed = true;
+      throw EndProgram::ThroughFinish();
     case SourceReader::Taken::Statement:
       break;
   }
-  if (p.settings.LowercaseOption) {
+  if (settings_.LowercaseOption) {
     LowerCaseStatement();
-    p.flags.LowercaseApplied = true;
+    flags_.LowercaseApplied = true;
   }
   ProcessStatement();
   // Only a dialect without continuations looks back at it.
@@ -185,30 +179,28 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
 }
 
 void PassDriver::CheckContinuation() {
-  Program& p = program_;
-  PassState& pass = p.pass;
+  PassState& pass = pass_;
   if (pass.ContinuationDialect == 0 || !pass.PreviousStatement.ends_with('_')) return;
-  p.dialogs.Message("Illegal continuation characters found for VBWIN");
-  p.help.ShowHelpScreen("vbx00000");
+  dialogs_.Message("Illegal continuation characters found for VBWIN");
+  help_.ShowHelpScreen("vbx00000");
   // A view chosen by the user stays the user's; one set here ends with
   // this request.
-  if (!p.state.ViewOnly) p.request_loop.ViewOnlyForThisRequest();
-  p.state.ViewOnly = true;
-  p.echo_screen.ShowEchoScreen();
+  if (!state_.ViewOnly) view_only_set_for_request_ = true;
+  state_.ViewOnly = true;
+  echo_screen_.ShowEchoScreen();
   // Once for each continued statement, however many own lines follow it.
   pass.PreviousStatement.clear();
 }
 
 void PassDriver::CheckEmbeddedRequest() {
-  Program& p = program_;
-  PassState& pass = p.pass;
-  RunSettings& settings = p.settings;
+  PassState& pass = pass_;
+  RunSettings& settings = settings_;
   StripLeadingTabs(pass.SourceLine);
-  const std::optional<std::string> recorded = EmbeddedRequestOptions(pass.SourceLine, p.texts.ProgramName);
+  const std::optional<std::string> recorded = EmbeddedRequestOptions(pass.SourceLine, texts_.ProgramName);
   pass.EmbeddedRequestFound = recorded.has_value();
   if (recorded && settings.OptionString.empty()) {
     settings.OptionString = "/" + *recorded;
-    ApplyOptionLetters(p.settings);
+    ApplyOptionLetters(settings_);
   }
   if (!settings.OptionString.empty() && !pass.EmbeddedRequestFound &&
       Contains(settings.OptionString, "I")) {
@@ -219,7 +211,7 @@ void PassDriver::CheckEmbeddedRequest() {
   RestartOutput();
   settings.InlineOption = true;
   if (pass.InlinePosition == 0) {
-    std::string& echo = p.request.RequestEcho;
+    std::string& echo = request_.RequestEcho;
     // The rebuild works on the request without the language suffix the
     // header of this pass may already have put at its end; the header puts
     // it back at the end of the rebuilt request.
@@ -245,30 +237,28 @@ void PassDriver::CheckEmbeddedRequest() {
     echo.replace(at, options.size(), options);
     echo = TrimRight(echo);
   }
-  p.console.ClearScreen();
+  console_.ClearScreen();
   WriteListingHeader();
 }
 
 void PassDriver::RestartOutput() {
-  Program& p = program_;
-  if (p.writer.WritesWorkFile()) {
+  if (writer_.WritesWorkFile()) {
     // The work file stays this run's own: it is emptied, not made anew.
-    if (int error = p.files.Rewrite(kWorkChannel); error != 0) p.handlers.OpenHandler(error);
+    if (int error = files_.Rewrite(kWorkChannel); error != 0) handlers_.OpenHandler(error);
   }
-  p.writer.RestartListing();
+  writer_.RestartListing();
 }
 
 void PassDriver::ShowProcessingNotice() {
-  Program& p = program_;
-  RequestFlags& flags = p.flags;
+  RequestFlags& flags = flags_;
   if (!flags.ProcessingNoticeShown) {
-    p.console.SetColor(kYellow, kBlack);
-    p.console.PrintLine(p.texts.TitleText);
+    console_.SetColor(kYellow, kBlack);
+    console_.PrintLine(texts_.TitleText);
     flags.ProcessingNoticeShown = true;
-    p.console.NewLine();
-    p.console.Print("Processing " + p.pass.FileSpec);
-    if (p.console.CursorColumn() < 65) p.console.Print(Spaces(65 - p.console.CursorColumn()));
-    p.console.PrintLine("Please Wait...");
+    console_.NewLine();
+    console_.Print("Processing " + pass_.FileSpec);
+    if (console_.CursorColumn() < 65) console_.Print(Spaces(65 - console_.CursorColumn()));
+    console_.PrintLine("Please Wait...");
   }
   flags.ProcessingNoticeCount += 1;
   if (flags.ProcessingNoticeCount > 20) {
@@ -278,81 +268,78 @@ void PassDriver::ShowProcessingNotice() {
 }
 
 void PassDriver::ProcessStatement() {
-  Program& p = program_;
-  if (p.flags.FirstDisplayPending) {
-    p.flags.FirstDisplayPending = false;
-    if (!p.settings.EchoAllText) {
-      p.echo.EchoDelay = 1;
-      p.echo_screen.ShowProgressBanner(p.pass.FileSpec);
-      if (p.settings.EchoRoutinesOnly) {
-        p.console.SetColor(kBlinkingWhite, kBlack);
-        p.console.Print(Spaces(30) + "Displaying Routines Only");
-        p.console.SetColor(kGrey, kBlack);
-        p.console.PrintLine("(main module)");
+  if (flags_.FirstDisplayPending) {
+    flags_.FirstDisplayPending = false;
+    if (!settings_.EchoAllText) {
+      echo_.EchoDelay = 1;
+      echo_screen_.ShowProgressBanner(pass_.FileSpec);
+      if (settings_.EchoRoutinesOnly) {
+        console_.SetColor(kBlinkingWhite, kBlack);
+        console_.Print(Spaces(30) + "Displaying Routines Only");
+        console_.SetColor(kGrey, kBlack);
+        console_.PrintLine("(main module)");
       }
     }
   }
   // The engine pauses after each statement it writes (the echo pause).
-  p.engine.ProcessStatement(p.pass.StatementText);
+  engine_.ProcessStatement(pass_.StatementText);
 }
 
 void PassDriver::AbortByUser() {
-  Program& p = program_;
-  p.flags.ShowHelpAtEnd = false;
-  p.summary.LeftUnchanged(p.pass.FileSpec, "formatting aborted");
-  p.files.Close(kSourceChannel);
-  if (p.writer.WritesWorkFile()) {
-    p.files.Close(kWorkChannel);
-    p.files.Delete(p.pass.WorkFileName);
+  flags_.ShowHelpAtEnd = false;
+  summary_.LeftUnchanged(pass_.FileSpec, "formatting aborted");
+  files_.Close(kSourceChannel);
+  if (writer_.WritesWorkFile()) {
+    files_.Close(kWorkChannel);
+    files_.Delete(pass_.WorkFileName);
   }
-  p.pass.WorkFileInProgress = false;
-  p.state.RequestFailed = true;
-  p.lifecycle.Finish();
+  pass_.WorkFileInProgress = false;
+  state_.RequestFailed = true;
+  throw EndProgram::ThroughFinish();
 }
 
 void PassDriver::EndOfPass() {
-  Program& p = program_;
-  PassState& pass = p.pass;
+  PassState& pass = pass_;
   if (read_error_ != 0) return FailRead(read_error_);
   PageBreak(PageKind::Last);
-  p.engine.EndPass();
-  p.engine.ReleaseBuffers();
+  engine_.EndPass();
+  engine_.ReleaseBuffers();
   for (std::string* text : {&pass.SourceLine, &pass.StatementText, &pass.PreviousOutputLine, &pass.PreviousStatement}) {
     text->shrink_to_fit();
   }
-  p.state.StepMarker = "6.0";
-  p.files.Close(kSourceChannel);
-  if (!p.writer.WritesWorkFile()) {
+  state_.StepMarker = "6.0";
+  files_.Close(kSourceChannel);
+  if (!writer_.WritesWorkFile()) {
     // A listing kept in memory is only looked at: nothing is committed.
     listing_complete_ = true;
     return;
   }
-  follow_.ListingEnded(p.files.WrittenDigest(kWorkChannel));
-  p.writer.WatchWorkFile(nullptr);
-  int close_error = p.files.Close(kWorkChannel);
-  int write_error = p.writer.WriteError() != 0 ? p.writer.WriteError() : close_error;
+  follow_.ListingEnded(files_.WrittenDigest(kWorkChannel));
+  writer_.WatchWorkFile(nullptr);
+  int close_error = files_.Close(kWorkChannel);
+  int write_error = writer_.WriteError() != 0 ? writer_.WriteError() : close_error;
   long long dot = FileNameDot(pass.FileSpecCopy);
   pass.CldName = (dot != 0 ? Left(pass.FileSpecCopy, dot - 1) : pass.FileSpecCopy) + ".CLD";
   if (write_error != 0) {
     // An incomplete listing is never committed; the source stays as it was.
-    p.dialogs.Message("Error" + Str(write_error) + ErrorHandlers::DescribeError(write_error) +
-                          " while writing file - " + pass.WorkFileName + p.texts.CrLf + p.texts.CrLf +
+    dialogs_.Message("Error" + Str(write_error) + ErrorHandlers::DescribeError(write_error) +
+                          " while writing file - " + pass.WorkFileName + texts_.CrLf + texts_.CrLf +
                           "The File (" + pass.FileSpec + ") Remains Unchanged",
                       kMessageOk, "I/O Error");
-    p.files.Delete(pass.WorkFileName);
-    p.files.ReleaseClaims();
+    files_.Delete(pass.WorkFileName);
+    files_.ReleaseClaims();
     pass.WorkFileInProgress = false;
-    p.summary.LeftUnchanged(pass.FileSpec, "the listing could not be written" + ErrorHandlers::DescribeError(write_error));
-    p.state.RequestFailed = true;
+    summary_.LeftUnchanged(pass.FileSpec, "the listing could not be written" + ErrorHandlers::DescribeError(write_error));
+    state_.RequestFailed = true;
     return;
   }
   CommitOutput();
 }
 
 void PassDriver::FollowSourceLink() {
-  PassState& pass = program_.pass;
+  PassState& pass = pass_;
   std::string target;
-  if (!program_.files.LinkTarget(Trim(pass.FileSpec), target)) return;
+  if (!files_.LinkTarget(Trim(pass.FileSpec), target)) return;
   pass.FileSpec = target;
   pass.FileSpecCopy = target;
   const long long dot = FileNameDot(target);
@@ -361,78 +348,73 @@ void PassDriver::FollowSourceLink() {
 }
 
 bool PassDriver::ClaimWorkFile(LineEnd line_end) {
-  Program& p = program_;
-  PassState& pass = p.pass;
-  const OutputClaim claim = p.files.ClaimOutput(kWorkChannel, pass.OpenName, line_end);
+  PassState& pass = pass_;
+  const OutputClaim claim = files_.ClaimOutput(kWorkChannel, pass.OpenName, line_end);
   if (claim.in_use) {
-    p.files.Close(kSourceChannel);
-    p.dialogs.Message(pass.WorkFileName + " is being written by another run of " + p.texts.ProgramName + "." +
-                          p.texts.CrLf + p.texts.CrLf + "The File (" + pass.FileSpec + ") Remains Unchanged",
+    files_.Close(kSourceChannel);
+    dialogs_.Message(pass.WorkFileName + " is being written by another run of " + texts_.ProgramName + "." +
+                          texts_.CrLf + texts_.CrLf + "The File (" + pass.FileSpec + ") Remains Unchanged",
                       kMessageOk, "File In Use");
-    p.summary.LeftUnchanged(pass.FileSpec, "another run is writing " + pass.WorkFileName);
-    p.state.RequestFailed = true;
+    summary_.LeftUnchanged(pass.FileSpec, "another run is writing " + pass.WorkFileName);
+    state_.RequestFailed = true;
     return false;
   }
-  if (claim.error != 0) p.handlers.OpenHandler(claim.error);
+  if (claim.error != 0) handlers_.OpenHandler(claim.error);
   pass.WorkFileInProgress = true;
   if (claim.replaced_stale) {
-    p.dialogs.Message("Replaced " + pass.WorkFileName + ", left by a run that did not finish.", kMessageOk,
+    dialogs_.Message("Replaced " + pass.WorkFileName + ", left by a run that did not finish.", kMessageOk,
                       "Notice");
   }
   return true;
 }
 
 void PassDriver::FailRead(int error_number) {
-  Program& p = program_;
-  PassState& pass = p.pass;
-  p.files.Close(kSourceChannel);
-  p.files.Close(kWorkChannel);
-  if (pass.WorkFileInProgress) p.files.Delete(pass.WorkFileName);
-  p.files.ReleaseClaims();
+  PassState& pass = pass_;
+  files_.Close(kSourceChannel);
+  files_.Close(kWorkChannel);
+  if (pass.WorkFileInProgress) files_.Delete(pass.WorkFileName);
+  files_.ReleaseClaims();
   pass.WorkFileInProgress = false;
-  p.dialogs.Message("Error" + Str(error_number) + ErrorHandlers::DescribeError(error_number, pass.FileSpec) +
-                        " while reading file - " + pass.FileSpec + p.texts.CrLf + p.texts.CrLf + "The File (" +
+  dialogs_.Message("Error" + Str(error_number) + ErrorHandlers::DescribeError(error_number, pass.FileSpec) +
+                        " while reading file - " + pass.FileSpec + texts_.CrLf + texts_.CrLf + "The File (" +
                         pass.FileSpec + ") Remains Unchanged",
                     kMessageOk, "I/O Error");
-  p.summary.LeftUnchanged(pass.FileSpec, "it could not be read" + ErrorHandlers::DescribeError(error_number));
-  p.state.RequestFailed = true;
+  summary_.LeftUnchanged(pass.FileSpec, "it could not be read" + ErrorHandlers::DescribeError(error_number));
+  state_.RequestFailed = true;
 }
 
 void PassDriver::RefuseNonFile() {
-  Program& p = program_;
-  p.dialogs.Message(p.pass.FileSpec + " is a pipe, a device or a socket, not a file." + p.texts.CrLf +
+  dialogs_.Message(pass_.FileSpec + " is a pipe, a device or a socket, not a file." + texts_.CrLf +
                         "It is not read; only files can be formatted.",
                     kMessageOk, "Request Ignored");
-  p.summary.LeftUnchanged(p.pass.FileSpec, "it is not a file");
-  p.state.RequestFailed = true;
+  summary_.LeftUnchanged(pass_.FileSpec, "it is not a file");
+  state_.RequestFailed = true;
 }
 
 // --- places where later subsystems join the pass --------------------------
 
 bool PassDriver::ScanForBinary(const BinaryScan& scan) {
-  Program& p = program_;
-  if (scan.share_warning) ShowBinaryShareWarning(p.dialogs, p.texts, p.pass.OpenName);
+  if (scan.share_warning) ShowBinaryShareWarning(dialogs_, texts_, pass_.OpenName);
   if (!IsSuspectRatio(scan.ratio)) return true;
-  return ConfirmFormattingBinary(p.dialogs, p.texts, p.pass.OpenName);
+  return ConfirmFormattingBinary(dialogs_, texts_, pass_.OpenName);
 }
 
-void PassDriver::WriteListingHeader() { program_.header.WriteListingHeader(); }
+void PassDriver::WriteListingHeader() { header_.WriteListingHeader(); }
 
-void PassDriver::PageBreak(PageKind kind) { program_.pages.PageBreak(kind); }
+void PassDriver::PageBreak(PageKind kind) { pages_.PageBreak(kind); }
 
-void PassDriver::ToggleDropMode() { program_.drop_region.Toggle(program_.pass.PreviousOutputLine); }
+void PassDriver::ToggleDropMode() { drop_region_.Toggle(pass_.PreviousOutputLine); }
 
-void PassDriver::ConfirmColonComment(std::string& line) { program_.notes.ConfirmColonComment(line); }
+void PassDriver::ConfirmColonComment(std::string& line) { notes_.ConfirmColonComment(line); }
 
-void PassDriver::CollectGapComment(std::string& line) { program_.notes.CollectGapComment(line); }
+void PassDriver::CollectGapComment(std::string& line) { notes_.CollectGapComment(line); }
 
 void PassDriver::LowerCaseStatement() {
-  Program& p = program_;
-  LetterCase(p.writer, p.console, p.settings, p.flags, p.texts).LowercaseStatement(p.pass.StatementText);
+  LetterCase(writer_, console_, settings_, flags_, texts_).LowercaseStatement(pass_.StatementText);
 }
 
 void PassDriver::CommitOutput() {
-  program_.commit.CommitOutput(&follow_);
+  commit_.CommitOutput(&follow_);
   follow_.Stop();
 }
 

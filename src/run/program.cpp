@@ -19,25 +19,30 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       writer(files, console, settings, flags),
       drop_region(flags),
       echo_screen(console, texts, state, request, echo, flags, dialogs, waits),
-      seams(*this),
+      seams({notes, nesting, pages, procedures, form_text, includes, echo_screen, pass_driver}, echo, console),
       engine(settings, flags, state, pass, texts, writer, seams),
-      docs_context{texts,   settings, flags, state,       request, pass, echo, engine.State(),
-                   writer,  console,  dialogs, waits, echo_screen, files, help},
-      nesting(docs_context),
-      notes(docs_context),
-      pages(docs_context),
-      header(docs_context),
+      nesting(texts, settings, flags, pass, writer, console, waits),
+      notes(texts, settings, flags, state, pass, writer, console, waits, echo_screen),
+      pages(texts, settings, flags, state, pass, engine.State(), writer, console, notes),
+      header(texts, settings, flags, state, request, pass, writer, console),
       procedures(texts, settings, flags, state, pass, engine.State(), writer),
       form_text(engine.State(), settings, flags, pass, writer, {dialogs, help, seams, [this] { echo_screen.ShowEchoScreen(); }}),
-      includes(docs_context, pages),
-      handlers(*this),
-      command_files(*this),
-      analysis(*this),
-      batch(*this),
-      commit(*this),
-      pass_driver(*this),
-      request_loop(*this),
-      lifecycle(*this),
+      includes(texts, flags, pass, echo, engine, writer, console, waits, echo_screen, files, pages),
+      handlers(texts, state, pass, dialogs, summary),
+      command_files(files, texts, dialogs),
+      analysis(texts, settings, state, request, pass, files, console, dialogs, help),
+      batch(texts, settings, state, files, dialogs, help, handlers),
+      commit(texts, settings, flags, state, pass, writer, files, console, dialogs, waits, echo_screen, handlers,
+             summary),
+      pass_driver(texts, settings, flags, state, request, pass, echo, summary, files, console, dialogs, waits, help,
+                  writer, drop_region, echo_screen, engine, notes, pages, header, handlers, commit),
+      request_loop(texts, settings, flags, state, request, console, files, presenter, dialogs, help, analysis, batch,
+                   handlers, pass_driver,
+                   {form_controls, form_binding, form_state, form_memory, form_request, saved_defaults, interpreter,
+                    dir_command, form_file_checks},
+                   on_request_start),
+      lifecycle(texts, flags, state, pass, console, files, waits, help, engine, notes, procedures, command_files,
+                request_loop),
       form_binding(form_controls, settings, state, echo, dialogs, console),
       saved_defaults(files, dialogs, state, texts),
       interpreter(console, files),
@@ -58,9 +63,13 @@ void Program::WatchSignals(std::function<int()> caught) {
 
 bool Program::RunOneRequest(const std::string& request) {
   try {
-    lifecycle.RebuildRecords();
-    state.RequestLine = UpperCase(request);
-    request_loop.RunFormRequest();
+    try {
+      lifecycle.RebuildRecords();
+      state.RequestLine = UpperCase(request);
+      request_loop.RunFormRequest();
+    } catch (const EndProgram& end) {
+      lifecycle.Close(end);
+    }
   } catch (const NextRequestCycle&) {
   } catch (const RestartFromStartUp&) {
   } catch (const EndProgram&) {
@@ -70,7 +79,11 @@ bool Program::RunOneRequest(const std::string& request) {
 
 int Program::Run() {
   try {
-    lifecycle.StartUp();
+    try {
+      lifecycle.StartUp();
+    } catch (const EndProgram& end) {
+      lifecycle.Close(end);
+    }
   } catch (const EndProgram& end) {
     console.Present();
     if (!end.farewell.empty()) {

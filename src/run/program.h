@@ -10,7 +10,6 @@
 #include "common/run_settings.h"
 #include "common/run_state.h"
 #include "docs/comment_notes.h"
-#include "docs/docs_context.h"
 #include "docs/include_listing.h"
 #include "docs/listing_header.h"
 #include "docs/nesting_analysis.h"
@@ -45,6 +44,10 @@
 
 namespace qor {
 
+namespace testing {
+struct ProgramInternals;
+}
+
 class Program {
  public:
   // `command_tail` is the text typed after the program's name.
@@ -62,9 +65,8 @@ class Program {
   // backup, no command files. For runs whose listing is only looked at.
   void KeepListingInMemory(MemoryLineSink& sink) {
     writer.SetLineSink(&sink);
-    writes_files_ = false;
+    command_files.WriteNoFiles();
   }
-  bool WritesFiles() const { return writes_files_; }
   // Carries out one request as the main form hands it over ("file
   // indentation options"), without start-up's title screen and command
   // file and without the exit question; TRUE when the pass came to the end
@@ -75,7 +77,27 @@ class Program {
   // place where what the main form owns (the indentation style, the
   // monitor) is set for a request that does not come from the form — tests
   // use it to choose a style.
-  std::function<void(Program&)> on_request_start;
+  void SetRequestStartHook(RequestStartHook hook) { on_request_start = std::move(hook); }
+  // Also tells `sink` of every nesting report and warning written into a
+  // listing, with the file the pass formats.
+  using DiagnosticReport = std::function<void(const std::string& file_spec, const Diagnostic& diagnostic)>;
+  void ReportDiagnostics(DiagnosticReport sink) {
+    nesting.SetDiagnosticSink([this, sink = std::move(sink)](const Diagnostic& d) { sink(pass.FileSpec, d); });
+  }
+  // The language of the requests that do not name one.
+  void SetLanguage(int language_index) { state.LanguageIndex = language_index; }
+  // The line end the last pass wrote its listing with.
+  LineEnd ListingLineEnd() const { return pass_driver.ListingLineEnd(); }
+  // The one line the run leaves on the normal screen; `stopped` when an
+  // error handler ended it.
+  std::string ClosingLine(bool stopped) const { return summary.ClosingLine(stopped); }
+
+ private:
+  // Tests that set up one subsystem inside a real program go through
+  // `testing::ProgramInternals`.
+  friend struct testing::ProgramInternals;
+
+  RequestStartHook on_request_start;
 
   // Platform.
   Console& console;
@@ -105,7 +127,6 @@ class Program {
   // writes.
   DocumentationSeams seams;
   StatementEngine engine;
-  DocsContext docs_context;
   NestingAnalysis nesting;
   CommentNotes notes;
   Pagination pages;
@@ -134,9 +155,6 @@ class Program {
   CommandInterpreter interpreter;
   DirCommand dir_command;
   FormFileChecks form_file_checks;
-
- private:
-  bool writes_files_ = true;
 };
 
 }  // namespace qor

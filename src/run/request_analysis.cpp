@@ -6,7 +6,6 @@
 #include "engine/binary_detection.h"
 #include "options/language_suffix.h"
 #include "options/option_check.h"
-#include "run/program.h"
 
 namespace qor {
 
@@ -39,19 +38,18 @@ std::string RequestAnalysis::NextWord(std::string& text) {
 }
 
 RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
-  Program& p = program_;
-  std::string& line = p.state.RequestLine;
-  RequestState& request = p.request;
+  std::string& line = state_.RequestLine;
+  RequestState& request = request_;
 
-  if (p.state.BatchMode) {
+  if (state_.BatchMode) {
     // A batch entry is upper case and begins with the program's name; the
     // steps of the command line do not apply to it.
-    if (Contains(line, "/I")) p.settings.InlineOption = true;
+    if (Contains(line, "/I")) settings_.InlineOption = true;
   } else {
     if (Contains(line, " \\")) {
-      p.dialogs.Message("Change \"\\options\" to \"/options\" in Command Line", kMessageOk, "Opps!");
-      p.console.SetColor(kGrey, kBlack);
-      p.console.ClearScreen();
+      dialogs_.Message("Change \"\\options\" to \"/options\" in Command Line", kMessageOk, "Opps!");
+      console_.SetColor(kGrey, kBlack);
+      console_.ClearScreen();
       throw EndProgram{kExitStopped};
     }
     // A batch file named on the command line is run, not handed to the form.
@@ -63,7 +61,7 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
     // third word without "/" is the option string and is warned about below.
     if (!line.empty() && !Contains(line, "/") && WordCount(line) <= 2) line += " /O";
     if (Contains(line, "/I")) TakeInlineRequest();
-    p.state.CurrentCommand = line;
+    state_.CurrentCommand = line;
     request.OverrideFileSpec.clear();
     request.OverrideIndent.clear();
     SplitAtOverride();
@@ -82,31 +80,30 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeRequest() {
 RequestAnalysis::Outcome RequestAnalysis::AnalyzeFormRequest() { return AnalyzeFromRecordedForm(); }
 
 RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
-  Program& p = program_;
-  std::string& line = p.state.RequestLine;
-  RequestState& request = p.request;
-  RunSettings& settings = p.settings;
-  const bool batch = p.state.BatchMode;
+  std::string& line = state_.RequestLine;
+  RequestState& request = request_;
+  RunSettings& settings = settings_;
+  const bool batch = state_.BatchMode;
 
-  request.RequestEcho = batch ? line : p.texts.ProgramName + " " + line;
+  request.RequestEcho = batch ? line : texts_.ProgramName + " " + line;
 
   std::string file = UpperCase(Trim(NextWord(line)));
   if (batch) {
-    while (!file.empty() && file.starts_with(p.texts.ProgramName)) file = UpperCase(Trim(NextWord(line)));
+    while (!file.empty() && file.starts_with(texts_.ProgramName)) file = UpperCase(Trim(NextWord(line)));
   }
-  p.pass.FileSpec = file;
-  p.pass.FileSpecCopy = file;
-  p.pass.BaseFileSpec = file;
-  if (!AnalyzeFileName(p.pass.FileSpec)) {
-    p.state.RequestLine.clear();
-    p.state.RequestFailed = true;
+  pass_.FileSpec = file;
+  pass_.FileSpecCopy = file;
+  pass_.BaseFileSpec = file;
+  if (!AnalyzeFileName(pass_.FileSpec)) {
+    state_.RequestLine.clear();
+    state_.RequestFailed = true;
     throw NextRequestCycle{};
   }
 
   request.IndentArgument = NextWord(line);
   if (request.IndentArgument.empty()) {
     request.IndentArgument = "1";
-    p.state.LanguageIndex = 1;
+    state_.LanguageIndex = 1;
   }
   if (!request.IndentArgument.starts_with("/")) {
     settings.IndentColumns = CheckIndentation(request.IndentArgument);
@@ -122,38 +119,36 @@ RequestAnalysis::Outcome RequestAnalysis::AnalyzeFromRecordedForm() {
     WarnOptionSlash(options);
     options = "/" + options;
   }
-  ValidateOptions(p.settings.OptionString, OptionCheckMode::System, p.dialogs, p.console);
+  ValidateOptions(settings_.OptionString, OptionCheckMode::System, dialogs_, console_);
   if (options == "/I") RecordInlineOnly();
   return Outcome::RunPass;
 }
 
 void RequestAnalysis::TakeInlineRequest() {
-  Program& p = program_;
-  std::string& line = p.state.RequestLine;
-  p.settings.InlineOption = true;
-  p.request.InlineCommandText = line;
+  std::string& line = state_.RequestLine;
+  settings_.InlineOption = true;
+  request_.InlineCommandText = line;
   std::string file_name = FirstWord(line);
-  p.pass.FileSpecCopy = file_name;
-  p.pass.BaseFileSpec = file_name;
-  if (!AnalyzeFileName(file_name)) p.dialogs.Message("Bad file name - " + file_name);
+  pass_.FileSpecCopy = file_name;
+  pass_.BaseFileSpec = file_name;
+  if (!AnalyzeFileName(file_name)) dialogs_.Message("Bad file name - " + file_name);
   const InlineCommandRead recorded = ReadInlineCommand(file_name);
   if (recorded.outcome == InlineCommandRead::Outcome::NoneRecorded) {
     // The listing has not been recorded yet (its first inline run): the
     // request is carried out as typed, and records itself.
-    p.dialogs.Message(std::string(kNoInlineCommand) + " in " + file_name + p.texts.CrLf + p.texts.CrLf +
-                          "The request is carried out as given:" + p.texts.CrLf + "   " +
-                          p.texts.ProgramName + " " + Trim(line),
+    dialogs_.Message(std::string(kNoInlineCommand) + " in " + file_name + texts_.CrLf + texts_.CrLf +
+                          "The request is carried out as given:" + texts_.CrLf + "   " +
+                          texts_.ProgramName + " " + Trim(line),
                       kMessageOk, "Inline Request");
     return;
   }
-  if (recorded.outcome == InlineCommandRead::Outcome::Unreadable) p.state.RequestFailed = true;
+  if (recorded.outcome == InlineCommandRead::Outcome::Unreadable) state_.RequestFailed = true;
   line = recorded.request;
 }
 
 RequestAnalysis::InlineCommandRead RequestAnalysis::ReadInlineCommand(const std::string& file_name) {
-  Program& p = program_;
-  const std::string& name = p.texts.ProgramName;
-  switch (CheckInlineRequestFile(p.files, file_name)) {
+  const std::string& name = texts_.ProgramName;
+  switch (CheckInlineRequestFile(files_, file_name)) {
     case InlineFileCheck::Binary:
       ReportBinaryInlineFile(file_name);
       return {InlineCommandRead::Outcome::Unreadable, ""};
@@ -163,21 +158,21 @@ RequestAnalysis::InlineCommandRead RequestAnalysis::ReadInlineCommand(const std:
     case InlineFileCheck::Fine:
       break;
   }
-  const int channel = p.files.FreeChannel();
-  if (channel == 0 || p.files.OpenInput(channel, file_name) != 0) {
+  const int channel = files_.FreeChannel();
+  if (channel == 0 || files_.OpenInput(channel, file_name) != 0) {
     ReportInlineFileNotFound(file_name);
     return {InlineCommandRead::Outcome::Unreadable, ""};
   }
   InlineCommandRead result;
   bool failed = false;
-  while (!p.files.AtEnd(channel)) {
+  while (!files_.AtEnd(channel)) {
     std::string text;
-    if (p.files.ReadLine(channel, text) != 0) {
+    if (files_.ReadLine(channel, text) != 0) {
       failed = true;
       break;
     }
     if (long long at = InStr(text, name); at != 0) {
-      p.request.InlineCommandLine = text;
+      request_.InlineCommandLine = text;
       // The request runs from after the name and its blank up to the blank
       // before the dashes that close the recorded line.
       long long start = at + static_cast<long long>(name.size()) + 1;
@@ -193,7 +188,7 @@ RequestAnalysis::InlineCommandRead RequestAnalysis::ReadInlineCommand(const std:
     // file, above the recorded request.
     if (!UpperCase(AfterIndentation(text)).starts_with("DECLARE")) break;
   }
-  p.files.Close(channel);
+  files_.Close(channel);
   if (failed) {
     ReportInlineFileNotFound(file_name);
     return {InlineCommandRead::Outcome::Unreadable, ""};
@@ -214,21 +209,18 @@ std::string RequestAnalysis::InlineCommandRead::Caption() const {
 }
 
 void RequestAnalysis::ReportBinaryInlineFile(const std::string& file_name) {
-  Program& p = program_;
-  p.dialogs.Message("Binary File Assumed." + p.texts.CrLf + p.texts.CrLf + file_name, kMessageOk,
+  dialogs_.Message("Binary File Assumed." + texts_.CrLf + texts_.CrLf + file_name, kMessageOk,
                     "Request Ignored");
 }
 
 void RequestAnalysis::ReportInlineFileNotFound(const std::string& file_name) {
-  Program& p = program_;
-  if (Contains(file_name, ".BAT")) p.help.ShowHelpScreen("qor00002");
-  p.dialogs.Message(file_name + " Not Found", kMessageOk, "Opps!");
+  if (Contains(file_name, ".BAT")) help_.ShowHelpScreen("qor00002");
+  dialogs_.Message(file_name + " Not Found", kMessageOk, "Opps!");
 }
 
 void RequestAnalysis::SplitAtOverride() {
-  Program& p = program_;
-  std::string& line = p.state.RequestLine;
-  RequestState& request = p.request;
+  std::string& line = state_.RequestLine;
+  RequestState& request = request_;
   long long first_mark = 0;
   for (const char* mark : {"/O", "/o", "/0"}) {
     long long at = InStr(line, mark);
@@ -236,7 +228,7 @@ void RequestAnalysis::SplitAtOverride() {
   }
   if (first_mark == 0) return;
   line.replace(static_cast<std::size_t>(first_mark - 1), 2, "/O");
-  p.state.CurrentCommand = line;
+  state_.CurrentCommand = line;
   line = Left(line, first_mark - 1);
   request.OverrideFileSpec = NextWord(line);
   if (!line.empty()) request.OverrideIndent = NextWord(line);
@@ -245,36 +237,33 @@ void RequestAnalysis::SplitAtOverride() {
 }
 
 void RequestAnalysis::RecordInlineOnly() {
-  Program& p = program_;
-  RunSettings& settings = p.settings;
-  std::string& echo = p.request.RequestEcho;
-  std::string& indent_text = p.state.IndentText;
+  RunSettings& settings = settings_;
+  std::string& echo = request_.RequestEcho;
+  std::string& indent_text = state_.IndentText;
   if (settings.IndentColumns >= 1 && settings.IndentColumns <= 3) indent_text = std::to_string(settings.IndentColumns);
   if (!indent_text.empty()) {
     if (long long slash = InStr(echo, "/"); slash != 0) echo = Left(echo, slash - 1);
   } else {
     settings.IndentColumns = 1;
-    echo = UpperCase(p.texts.ProgramName + " " + p.pass.FileSpec + " 1 ");
+    echo = UpperCase(texts_.ProgramName + " " + pass_.FileSpec + " 1 ");
   }
   settings.OptionString = "/I";
-  echo += "/I" + LanguageSuffix(p.state.LanguageIndex);
+  echo += "/I" + LanguageSuffix(state_.LanguageIndex);
 }
 
 void RequestAnalysis::WarnOptionSlash(const std::string& option_string) {
-  Program& p = program_;
-  p.state.MessageTitle = "W A R N I N G";
+  state_.MessageTitle = "W A R N I N G";
   InfoBox box(InfoBox::Style::Warning);
   box.Start("The option string found (" + option_string + ") does not begin");
   box.Add("with a slash (/). A slash was appended prior");
   box.Add("option string found.");
   box.Add("");
   box.Add("Please correct this command to prevent this hold.");
-  box.Finish("", p.dialogs);
+  box.Finish("", dialogs_);
 }
 
 bool RequestAnalysis::AnalyzeFileName(std::string& name) {
-  Program& p = program_;
-  PassState& pass = p.pass;
+  PassState& pass = pass_;
   // The first dot of the file name itself: a dotted directory does not cut it.
   long long dot = FileNameDot(name);
   if (dot != 0) {
@@ -285,13 +274,13 @@ bool RequestAnalysis::AnalyzeFileName(std::string& name) {
     for (std::size_t at = 0; at < forbidden.size(); at += 4) {
       std::string entry = forbidden.substr(at, 3);
       if (extension == entry) {
-        p.dialogs.Message("No *." + entry + " Files Permitted", kMessageOk,
+        dialogs_.Message("No *." + entry + " Files Permitted", kMessageOk,
                           "Invalid Extensions (" + forbidden + ")");
-        p.request.FileNameRejected = true;
+        request_.FileNameRejected = true;
         return false;
       }
     }
-    p.request.FileNameRejected = false;
+    request_.FileNameRejected = false;
     pass.BackupName = Trim(pass.BaseFileSpec) + ".BAK";
     return true;
   }
@@ -299,12 +288,11 @@ bool RequestAnalysis::AnalyzeFileName(std::string& name) {
   pass.BaseFileSpec = name;
   name = Trim(name) + ".BAS";
   pass.FileSpecCopy = name;
-  p.request.FileNameRejected = false;
+  request_.FileNameRejected = false;
   return true;
 }
 
 int RequestAnalysis::CheckIndentation(std::string& text) {
-  Program& p = program_;
   if (text.starts_with("/")) return 1;
   long long value = RoundHalfEven(Val(text));
   int columns = 1;
@@ -312,16 +300,16 @@ int RequestAnalysis::CheckIndentation(std::string& text) {
   if (value >= 1 && value <= 4) {
     columns = static_cast<int>(value);
   } else if (value == 0) {
-    int answer = p.dialogs.Message("Indentation Value is 0." + p.texts.CrLf + p.texts.CrLf +
+    int answer = dialogs_.Message("Indentation Value is 0." + texts_.CrLf + texts_.CrLf +
                                        "Do you wish to remove all indentaion?",
                                    kMessageYesNo, title);
     if (answer == kAnswerYes) {
       columns = 0;
     } else {
-      p.dialogs.Message("Indentatiom set to minumum - 1 Column", kMessageOk, title);
+      dialogs_.Message("Indentatiom set to minumum - 1 Column", kMessageOk, title);
     }
   } else {
-    p.dialogs.Message("Current Indentation Specified Is " + Str(value) + p.texts.CrLf + p.texts.CrLf +
+    dialogs_.Message("Current Indentation Specified Is " + Str(value) + texts_.CrLf + texts_.CrLf +
                           "Indentatiom set to minumum - 1 Column",
                       kMessageOk, " Indentation Not Specified or Invalid ");
   }

@@ -8,13 +8,27 @@
 // the main form, and "/I" takes the request recorded in the named listing.
 #include <string>
 
-namespace qor {
+#include "common/dialogs.h"
+#include "common/help_service.h"
+#include "common/run_settings.h"
+#include "common/run_state.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
 
-class Program;
+namespace qor {
 
 class RequestAnalysis {
  public:
-  explicit RequestAnalysis(Program& program) : program_(program) {}
+  RequestAnalysis(const FixedTexts& texts, RunSettings& settings, RunState& state, RequestState& request, PassState& pass, DosFiles& files, Console& console, Dialogs& dialogs, HelpService& help)
+      : texts_(texts),
+        settings_(settings),
+        state_(state),
+        request_(request),
+        pass_(pass),
+        files_(files),
+        console_(console),
+        dialogs_(dialogs),
+        help_(help) {}
 
   enum class Outcome {
     RunPass,         // the request names a file to format; its options were checked
@@ -74,7 +88,15 @@ class RequestAnalysis {
   // A request that asks only for the inline record ("/I").
   void RecordInlineOnly();
 
-  Program& program_;
+  const FixedTexts& texts_;
+  RunSettings& settings_;
+  RunState& state_;
+  RequestState& request_;
+  PassState& pass_;
+  DosFiles& files_;
+  Console& console_;
+  Dialogs& dialogs_;
+  HelpService& help_;
 };
 
 }  // namespace qor

@@ -6,7 +6,7 @@
 #include "common/basic_text.h"
 #include "common/control_flow.h"
 #include "options/option_letters.h"
-#include "run/program.h"
+#include "run/pass_driver.h"
 #include "ui/main_form/main_form.h"
 
 namespace qor {
@@ -26,86 +26,80 @@ void RequestLoop::Run() {
       error_number = kInternalErrorNumber;
     }
     try {
-      program_.handlers.StandardErrorHandler(error_number);
+      handlers_.StandardErrorHandler(error_number);
     } catch (const NextRequestCycle&) {
     }
   }
 }
 
 void RequestLoop::Cycle() {
-  Program& p = program_;
-  RunState& state = p.state;
-  if (view_only_for_request_) {
-    state.ViewOnly = false;
-    view_only_for_request_ = false;
-  }
-  std::optional<std::string> home = p.files.FindFirst("C:\\HOME");
+  RunState& state = state_;
+  // The view-only mode that the last pass set for its request ends with it.
+  if (pass_driver_.TakeViewOnlySetForRequest()) state.ViewOnly = false;
+  std::optional<std::string> home = files_.FindFirst("C:\\HOME");
   state.HomeDirPresent = home.has_value() && *home == "HOME";
-  ResetForRequest(p.settings, p.flags);
-  if (p.on_request_start) p.on_request_start(p);
+  ResetForRequest(settings_, flags_);
+  if (on_request_start_) on_request_start_(settings_);
 
   RequestAnalysis::Outcome outcome;
   if (state.BatchMode == 1) {
-    p.batch.NextBatchEntry();
-    outcome = p.analysis.AnalyzeRequest();
+    batch_.NextBatchEntry();
+    outcome = analysis_.AnalyzeRequest();
   } else if (state.RequestLine.empty()) {
     outcome = RequestFromForm();
   } else {
-    outcome = p.analysis.AnalyzeRequest();
+    outcome = analysis_.AnalyzeRequest();
     // The command line asked for the form ("/O"): the form gives the request.
     if (outcome == RequestAnalysis::Outcome::ShowForm) outcome = RequestFromForm();
   }
-  if (outcome == RequestAnalysis::Outcome::OpenBatchFile) p.batch.OpenBatchFile(p.analysis.BatchRequestName);
+  if (outcome == RequestAnalysis::Outcome::OpenBatchFile) batch_.OpenBatchFile(analysis_.BatchRequestName);
 
-  ApplyOptionLetters(p.settings);
-  p.pass_driver.RunPass();
+  ApplyOptionLetters(settings_);
+  pass_driver_.RunPass();
   if (!state.RequestFailed) ++state.RequestsCarriedOut;
 
   if (state.BatchMode == 1) {
-    p.console.ResetTextWindow();
-    p.console.Locate(1, 1);
-    p.console.Print("\x0C");
-    p.console.ClearScreen();
+    console_.ResetTextWindow();
+    console_.Locate(1, 1);
+    console_.Print("\x0C");
+    console_.ClearScreen();
     throw NextRequestCycle{};
   }
   AskExitQuestion();
 }
 
 void RequestLoop::RunFormRequest() {
-  Program& p = program_;
-  ResetForRequest(p.settings, p.flags);
-  if (p.on_request_start) p.on_request_start(p);
-  p.analysis.AnalyzeFormRequest();
-  ApplyOptionLetters(p.settings);
-  p.pass_driver.RunPass();
+  ResetForRequest(settings_, flags_);
+  if (on_request_start_) on_request_start_(settings_);
+  analysis_.AnalyzeFormRequest();
+  ApplyOptionLetters(settings_);
+  pass_driver_.RunPass();
 }
 
 void RequestLoop::ShowForm() {
-  Program& p = program_;
-  p.state.FormCommand = kFormShowAgain;
+  state_.FormCommand = kFormShowAgain;
   // A form of its own for every showing: its load procedure starts it from
   // scratch, and it is gone before the next turn of the loop.
-  MainForm form(p.console, p.presenter, p.dialogs, p.texts, p.state, p.settings, p.request, p.form_controls,
-                p.form_binding, p.form_state, p.saved_defaults, p.form_file_checks, p.help, p.interpreter,
-                p.form_memory, p.form_request);
+  MainForm form(console_, presenter_, dialogs_, texts_, state_, settings_, request_, form_.controls,
+                form_.binding, form_.state, form_.saved_defaults, form_.file_checks, help_, form_.interpreter,
+                form_.memory, form_.request);
   // A single help screen hides the form while it is up.
-  p.help.SetFormVisibility([&form] { return form.Visible(); },
+  help_.SetFormVisibility([&form] { return form.Visible(); },
                            [&form](bool show) { show ? form.Show() : form.Hide(); });
   struct Unhook {
     HelpRunner& help;
     ~Unhook() { help.SetFormVisibility({}, {}); }
-  } unhook{p.help};
+  } unhook{help_};
   form.Run();
 }
 
 RequestAnalysis::Outcome RequestLoop::RequestFromForm() {
-  Program& p = program_;
   ShowForm();
-  switch (p.state.FormCommand) {
+  switch (state_.FormCommand) {
     case kFormQuit:
-      p.lifecycle.FinalStop();
+      throw EndProgram::ThroughFinalStop();
     case kFormDirectory:
-      p.dir_command.Run(p.form_state.ScreenLinesLimit);
+      form_.dir_command.Run(form_.state.ScreenLinesLimit);
       throw NextRequestCycle{};
     case kFormRunRequest:
       break;
@@ -114,30 +108,30 @@ RequestAnalysis::Outcome RequestLoop::RequestFromForm() {
   }
   // The language and view mode travel as run state; the style, the monitor
   // and the Other Options flags were set when the option string was built.
-  std::string& line = p.state.RequestLine;
-  line = UpperCase(TrimLeft(p.form_request.file_text));
+  std::string& line = state_.RequestLine;
+  line = UpperCase(TrimLeft(form_.request.file_text));
   if (Right(line, 4) == ".BAT") {
-    p.analysis.BatchRequestName = line;
+    analysis_.BatchRequestName = line;
     line.clear();
     return RequestAnalysis::Outcome::OpenBatchFile;
   }
-  p.state.IndentText = p.form_request.indent_text;
-  line += " " + p.form_request.indent_text + " " + p.form_request.option_text;
-  return p.analysis.AnalyzeFormRequest();
+  state_.IndentText = form_.request.indent_text;
+  line += " " + form_.request.indent_text + " " + form_.request.option_text;
+  return analysis_.AnalyzeFormRequest();
 }
 
 void RequestLoop::AskExitQuestion() {
-  Program& p = program_;
   // With no input left no one can use the main form that No would bring
   // back: the question is answered Yes.
-  int answer = p.dialogs.Message("Exit " + p.texts.ProgramName + " Program", kMessageYesNoDefaultNo,
-                                 p.texts.ConfirmTitle, kAnswerYes);
-  if (answer == kAnswerYes) p.lifecycle.Finish();
-  p.state.CurrentCommand.clear();
-  p.dialogs.Message("WARNING: Re-initialization may not be complete.");
-  p.state.RequestLine.clear();
-  p.state.TitleScreenWanted = false;
-  p.lifecycle.ReInitialise();
+  int answer = dialogs_.Message("Exit " + texts_.ProgramName + " Program", kMessageYesNoDefaultNo,
+                                 texts_.ConfirmTitle, kAnswerYes);
+  if (answer == kAnswerYes) throw EndProgram::ThroughFinish();
+  state_.CurrentCommand.clear();
+  dialogs_.Message("WARNING: Re-initialization may not be complete.");
+  // Start-up again from rebuilding the records, with an empty request.
+  state_.RequestLine.clear();
+  state_.TitleScreenWanted = false;
+  throw RestartFromStartUp{};
 }
 
 }  // namespace qor

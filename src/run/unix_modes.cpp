@@ -219,13 +219,12 @@ int RunStdoutMode(const CommandLine& command, const ModeEnvironment& environment
   return 0;
 }
 
-void ReportDiagnosticsTo(Program& program, std::ostream& err) {
-  program.nesting.SetDiagnosticSink([&program, &err](const Diagnostic& diagnostic) {
-    const std::string& name = program.pass.FileSpec;
+void ReportDiagnosticsTo(Program& program, const DosFiles& files, std::ostream& err) {
+  program.ReportDiagnostics([&files, &err](const std::string& name, const Diagnostic& diagnostic) {
     std::string shown = name;
     fs::path host;
-    if (program.files.Resolve(name, host) == 0) {
-      shown = host.lexically_relative(program.files.WorkingDirectory()).generic_string();
+    if (files.Resolve(name, host) == 0) {
+      shown = host.lexically_relative(files.WorkingDirectory()).generic_string();
       if (shown.empty() || shown.starts_with("..")) shown = host.string();
     }
     err << DiagnosticLine(shown, diagnostic) << std::endl;

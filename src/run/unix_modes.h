@@ -12,6 +12,7 @@
 
 namespace qor {
 
+class DosFiles;
 class Program;
 
 struct ModeEnvironment {
@@ -37,6 +38,6 @@ int RunStdoutMode(const CommandLine& command, const ModeEnvironment& environment
 
 // A headless run tells standard error of each nesting report and warning
 // as "NAME:LINE: nesting error: ...", NAME the source as found on disk.
-void ReportDiagnosticsTo(Program& program, std::ostream& err);
+void ReportDiagnosticsTo(Program& program, const DosFiles& files, std::ostream& err);
 
 }  // namespace qor

@@ -17,10 +17,13 @@
 #include "run/program.h"
 #include "docs/docs_fixture.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 using Lines = std::vector<std::string>;
@@ -209,7 +212,7 @@ class ModuleKeys : public ::testing::Test {
   }
 
   Lines List() {
-    program.includes.ListIncludedModule("'$INCLUDE: 'M.BI'");
+    Inside(program).includes.ListIncludedModule("'$INCLUDE: 'M.BI'");
     files.Close(ListingWriter::kWorkChannel);
     return SplitLines(harness.ReadFile("X.@$@"));
   }
@@ -232,16 +235,16 @@ TEST_F(ModuleKeys, EscIsAskedAtTheNextStatementOfTheSource) {
   harness.Console().PushKey(Key::Of(KeyKind::Escape));
   EXPECT_EQ(List(), kListed) << "the module is listed to its end";
   EXPECT_TRUE(harness.Dialogs().empty()) << "no question while the module is listed";
-  EXPECT_TRUE(program.echo.AbortRequested);
-  EXPECT_EQ(program.flags.InIncludeFile, 0);
+  EXPECT_TRUE(Inside(program).echo.AbortRequested);
+  EXPECT_EQ(Inside(program).flags.InIncludeFile, 0);
 }
 
 TEST_F(ModuleKeys, TheSpeedKeysActAtOnce) {
-  const long long delay = program.echo.EchoDelay;
+  const long long delay = Inside(program).echo.EchoDelay;
   harness.Console().PushKey(Key::Char('+'));
   harness.Console().PushKey(Key::Char('+'));
   EXPECT_EQ(List(), kListed);
-  EXPECT_EQ(program.echo.EchoDelay, delay / 4);
+  EXPECT_EQ(Inside(program).echo.EchoDelay, delay / 4);
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include "run/program.h"
 #include "docs/docs_fixture.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 
@@ -96,11 +99,11 @@ TEST(ListingHeaderLines, RecordedRequestLine) {
 struct Bench {
   Bench() {
     files.OpenOutput(ListingWriter::kWorkChannel, "OUT.TXT");
-    program.request.RequestEcho = "QORBASIC X.BAS 3 /D";
-    program.pass.FileSpec = "X.BAS";
-    program.settings.IndentColumns = 3;
-    program.settings.OptionString = "/D";
-    program.state.LanguageIndex = 1;
+    Inside(program).request.RequestEcho = "QORBASIC X.BAS 3 /D";
+    Inside(program).pass.FileSpec = "X.BAS";
+    Inside(program).settings.IndentColumns = 3;
+    Inside(program).settings.OptionString = "/D";
+    Inside(program).state.LanguageIndex = 1;
   }
   std::vector<std::string> Written() {
     files.Close(ListingWriter::kWorkChannel);
@@ -118,39 +121,39 @@ struct Bench {
 TEST(ListingHeader, ElevenFramedLinesThatRecordTheRequest) {
   Bench bench;
   bench.harness.Console().SetDateTimeTexts("03-04-2028", "05:06:07");
-  bench.program.flags.LinesOnPage = 40;
+  Inside(bench.program).flags.LinesOnPage = 40;
   std::vector<std::string> recorded;
-  bench.program.header.SetRequestRecorder([&](const std::string& request) { recorded.push_back(request); });
-  bench.program.header.WriteListingHeader();
+  Inside(bench.program).header.SetRequestRecorder([&](const std::string& request) { recorded.push_back(request); });
+  Inside(bench.program).header.WriteListingHeader();
 
   const std::vector<std::string> lines = bench.Written();
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], kBorder);
-  EXPECT_EQ(lines[2], FrameToHeaderWidth("' " + Left(bench.program.texts.TitleText,
-                                                      InStr(bench.program.texts.TitleText, "Utility") + 6)));
-  EXPECT_EQ(lines[3], FrameToHeaderWidth("'" + Spaces(11) + " " + bench.program.texts.VersionText + "  (" +
-                                          bench.program.texts.ScreenFooterText.substr(8) + ")"));
+  EXPECT_EQ(lines[2], FrameToHeaderWidth("' " + Left(Inside(bench.program).texts.TitleText,
+                                                      InStr(Inside(bench.program).texts.TitleText, "Utility") + 6)));
+  EXPECT_EQ(lines[3], FrameToHeaderWidth("'" + Spaces(11) + " " + Inside(bench.program).texts.VersionText + "  (" +
+                                          Inside(bench.program).texts.ScreenFooterText.substr(8) + ")"));
   EXPECT_EQ(lines[5], FrameToHeaderWidth("'   Filename      : X.BAS"));
   EXPECT_EQ(lines[7], FrameToHeaderWidth("'   Fomatting Date: 03-04-2028    Time: 05:06:07"));
   EXPECT_EQ(lines[10], OptionsLine(3, "/D", " `1"));
   for (const std::string& line : lines) EXPECT_EQ(line.size(), kHeaderWidth) << line;
 
-  EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 3 /D `1");
+  EXPECT_EQ(Inside(bench.program).request.RequestEcho, "QORBASIC X.BAS 3 /D `1");
   EXPECT_EQ(recorded, std::vector<std::string>{"QORBASIC X.BAS 3 /D `1"});
-  EXPECT_TRUE(bench.program.state.HeaderDone);
-  EXPECT_EQ(bench.program.flags.LinesOnPage, 11);  // counted from 0 on page 1
+  EXPECT_TRUE(Inside(bench.program).state.HeaderDone);
+  EXPECT_EQ(Inside(bench.program).flags.LinesOnPage, 11);  // counted from 0 on page 1
 
   // Written again (an inline restart), the request keeps its one suffix.
-  bench.program.header.WriteListingHeader();
-  EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 3 /D `1");
+  Inside(bench.program).header.WriteListingHeader();
+  EXPECT_EQ(Inside(bench.program).request.RequestEcho, "QORBASIC X.BAS 3 /D `1");
   EXPECT_EQ(recorded.size(), 2u);
 }
 
 TEST(ListingHeader, LanguageZeroIsRecordedToo) {
   Bench bench;
-  bench.program.state.LanguageIndex = 0;
-  bench.program.header.WriteListingHeader();
-  EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 3 /D `0");
+  Inside(bench.program).state.LanguageIndex = 0;
+  Inside(bench.program).header.WriteListingHeader();
+  EXPECT_EQ(Inside(bench.program).request.RequestEcho, "QORBASIC X.BAS 3 /D `0");
   EXPECT_EQ(bench.Written().back(), OptionsLine(3, "/D", " `0"));
 }
 
@@ -161,10 +164,10 @@ TEST(ListingHeader, TheOpenBraceOptionLeavesOneLine) {
   };
   for (const Row& row : {Row{0, kBorder}, Row{1, "' QORBASIC X.BAS 3 /ID `1 " + std::string(51, '-') + "~"}}) {
     Bench bench;
-    bench.program.settings.OpenBraceOption = true;
-    bench.program.settings.InlineOption = row.inline_option;
-    bench.program.request.RequestEcho = "QORBASIC X.BAS 3 /ID";
-    bench.program.header.WriteListingHeader();
+    Inside(bench.program).settings.OpenBraceOption = true;
+    Inside(bench.program).settings.InlineOption = row.inline_option;
+    Inside(bench.program).request.RequestEcho = "QORBASIC X.BAS 3 /ID";
+    Inside(bench.program).header.WriteListingHeader();
     EXPECT_EQ(bench.Written(), std::vector<std::string>{row.first_line});
   }
 }
@@ -190,10 +193,10 @@ TEST(ListingHeader, TheFirstLineOfAnInlineListing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Bench bench;
-    bench.program.settings.InlineOption = true;
-    bench.program.request.RequestEcho = row.request_echo;
-    bench.program.request.InlineCommandLine = row.inline_command_line;
-    bench.program.header.WriteListingHeader();
+    Inside(bench.program).settings.InlineOption = true;
+    Inside(bench.program).request.RequestEcho = row.request_echo;
+    Inside(bench.program).request.InlineCommandLine = row.inline_command_line;
+    Inside(bench.program).header.WriteListingHeader();
     const std::vector<std::string> lines = bench.Written();
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], row.first_line);

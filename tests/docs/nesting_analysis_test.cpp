@@ -12,10 +12,13 @@
 #include "run/program.h"
 #include "docs/docs_fixture.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 
@@ -142,11 +145,11 @@ struct Bench {
 
 class NestingBench : public ::testing::Test {
  protected:
-  NestingAnalysis& Nesting() { return bench_.program.nesting; }
+  NestingAnalysis& Nesting() { return Inside(bench_.program).nesting; }
   std::vector<std::string> Written() { return bench_.Written(); }
   std::vector<std::string> ScreenLines() { return bench_.ScreenLines(); }
   VirtualConsole& Screen() { return bench_.harness.Console(); }
-  void NoEcho() { bench_.program.settings.EchoAllText = false; }
+  void NoEcho() { Inside(bench_.program).settings.EchoAllText = false; }
 
   Bench bench_;
 };
@@ -204,7 +207,7 @@ TEST(NestingAnalysis, ChecksEveryCloserAgainstTheOpenBlock) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Bench bench;  // each row on an analysis of its own
-    NestingAnalysis& nesting = bench.program.nesting;
+    NestingAnalysis& nesting = Inside(bench.program).nesting;
     Drive(nesting, row.calls);
     const std::vector<std::string> lines = bench.Written();
     EXPECT_EQ(nesting.BlockStack(), row.stack_after);
@@ -241,7 +244,7 @@ TEST_F(NestingBench, RestsAfterAReportUntilTheNextProcedure) {
 }
 
 TEST_F(NestingBench, NamesThePageItIsOn) {
-  bench_.program.pass.PageNumberText = "7";
+  Inside(bench_.program).pass.PageNumberText = "7";
   Nesting().CheckBlock(ClassElse, "ELSE");
   const std::vector<std::string> lines = Written();
   ASSERT_EQ(lines.size(), 8u);
@@ -281,9 +284,9 @@ TEST(NestingAnalysis, ProcedureLevelIsCheckedOnTheScreenOnly) {
     SCOPED_TRACE(row.level);
     Bench bench;
     VirtualConsole& console = bench.harness.Console();
-    bench.program.settings.EchoAllText = row.echoed;
+    Inside(bench.program).settings.EchoAllText = row.echoed;
     console.PushPromptKey(Key::Char('x'));
-    bench.program.nesting.CheckProcedureLevel(row.level);
+    Inside(bench.program).nesting.CheckProcedureLevel(row.level);
     EXPECT_TRUE(bench.Written().empty());
     EXPECT_EQ(TrimRight(console.RowText(1)), row.shown);
     const bool key_taken = !console.KeysPending();

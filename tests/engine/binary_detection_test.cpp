@@ -192,7 +192,7 @@ TEST(BinaryDialogTest, FormatsOnlyWhenConfirmedTwice) {
                                                          "Beyond the First 1000 Characters\r\n"
                                                          "To Avoid Binary Detection Messages.",
                                                          kMessageOk, "Suggestion"}));
-    EXPECT_EQ(state.LastAnswer, kAnswerOk);
+    EXPECT_EQ(dialogs.LastAnswer(), kAnswerOk);
   }
 }
 

@@ -5,10 +5,13 @@
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 namespace fs = std::filesystem;
 using testing::ProgramHarness;
@@ -38,7 +41,7 @@ class CommandFileWriting : public ::testing::Test {
 
 TEST_F(CommandFileWriting, SameBatIsOneLineReplacedEachTime) {
   harness.WriteFile("same.bat", "old contents\r\nsecond line\r\n");
-  program.command_files.WriteSameBat("QORBASIC X.BAS 2 /D `1");
+  Inside(program).command_files.WriteSameBat("QORBASIC X.BAS 2 /D `1");
   EXPECT_EQ(harness.ReadFile("same.bat"), "QORBASIC X.BAS 2 /OD `1\r\n");
   EXPECT_TRUE(harness.Dialogs().empty());
 }
@@ -46,17 +49,17 @@ TEST_F(CommandFileWriting, SameBatIsOneLineReplacedEachTime) {
 TEST_F(CommandFileWriting, SameBatWrittenWhileThePassHoldsItsChannels) {
   ASSERT_EQ(files.OpenOutput(1, "A.TXT"), 0);
   ASSERT_EQ(files.OpenOutput(2, "B.TXT"), 0);
-  program.command_files.WriteSameBat("QORBASIC X.BAS 2 /D `1");
+  Inside(program).command_files.WriteSameBat("QORBASIC X.BAS 2 /D `1");
   EXPECT_EQ(harness.ReadFile("same.bat"), "QORBASIC X.BAS 2 /OD `1\r\n");
   EXPECT_TRUE(files.IsOpen(1) && files.IsOpen(2)) << "the pass's files stay open";
 }
 
 TEST_F(CommandFileWriting, ACommandFileThatCannotBeWrittenIsReported) {
   fs::create_directory(harness.Directory() / "same.bat");
-  program.command_files.WriteSameBat("QORBASIC X.BAS 2 /D");
+  Inside(program).command_files.WriteSameBat("QORBASIC X.BAS 2 /D");
   harness.WriteFile("repeat.bat", "locked");
   fs::permissions(harness.Directory() / "repeat.bat", fs::perms::owner_read);
-  program.command_files.WriteRepeatBat("X.BAS 2 /D");
+  Inside(program).command_files.WriteRepeatBat("X.BAS 2 /D");
   std::vector<DialogRecord> boxes = harness.Dialogs();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "Cannot Create SAME.BAT");

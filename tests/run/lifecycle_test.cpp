@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "common/control_flow.h"
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 
@@ -125,12 +129,26 @@ TEST(StartUp, TheTitleScreenCountdownsShowInTheYellowOfTheirPrompt) {
   using Moment = Lifecycle::TitleMoment;
   for (Moment moment : {Moment::StartUp, Moment::FinalStop}) {
     const int mode = moment == Moment::StartUp ? 1 : 3;
-    program.lifecycle.ShowTitleScreen(moment);
+    Inside(program).lifecycle.ShowTitleScreen(moment);
     VirtualConsole& console = harness.Console();
     EXPECT_EQ(console.RowText(24).substr(72, 5), "[ 0 ]") << "mode " << mode;
     EXPECT_EQ(console.CellAt(24, 73).attribute, MakeAttribute(14, 0)) << "mode " << mode;
     EXPECT_EQ(console.CellAt(24, 75).attribute, MakeAttribute(14, 0)) << "mode " << mode;
   }
+}
+
+// The error handlers end the program from deep inside a request; what the
+// user sees at the end is the lifecycle's all the same.
+TEST(Ends, AMissingSourceAnsweredCancelStopsWithStatusTwoAndNoTitleScreen) {
+  ProgramHarness run;
+  run.Console().PushPromptKey(Key::Of(KeyKind::Enter));   // File not found
+  run.Console().PushPromptKey(Key::Of(KeyKind::Escape));  // Return to Main Menu? Cancel
+  const int status = run.Run("NOSUCH.BAS 2 /Z");
+  const std::vector<std::string> texts = run.BoxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1], "Return to Main Menu");
+  EXPECT_EQ(status, kExitStopped);
+  EXPECT_FALSE(ScreenShows(run.Console(), "to Clear Screen")) << "a stop shows no closing title screen";
 }
 
 }  // namespace

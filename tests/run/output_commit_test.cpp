@@ -11,10 +11,13 @@
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 namespace fs = std::filesystem;
 using testing::ProgramHarness;
@@ -26,9 +29,8 @@ const std::string kNew = "  PRINT \"text\" ' formatted\r\n";
 
 // The end of a pass over X.BAS: the source holds the old text, the work
 // file the new one, and the commit decides what becomes of them.
-class Commit : public ::testing::Test {
- protected:
-  Commit() {
+struct CommitBench {
+  CommitBench() {
     Name("X.BAS");
     harness.WriteFile("X.BAS", kOld);
     harness.WriteFile("X.@$@", kNew);
@@ -36,10 +38,10 @@ class Commit : public ::testing::Test {
 
   // The names the request analysis and the pass leave for `file_spec`.
   void Name(const std::string& file_spec) {
-    PassState& pass = program.pass;
+    PassState& pass = Inside(program).pass;
     pass.FileSpec = file_spec;
     pass.FileSpecCopy = file_spec;
-    program.analysis.AnalyzeFileName(pass.FileSpec);
+    Inside(program).analysis.AnalyzeFileName(pass.FileSpec);
     pass.WorkFileName = pass.BaseFileSpec + ".@$@";
     pass.OpenName = pass.WorkFileName;
     pass.CldName = pass.BaseFileSpec + ".CLD";
@@ -49,9 +51,9 @@ class Commit : public ::testing::Test {
   // taken for the file the pass read. The exit status when it ended the
   // program.
   std::optional<int> Run() {
-    files.IdentifyName(program.pass.FileSpec, program.pass.SourceIdentity);
+    files.IdentifyName(Inside(program).pass.FileSpec, Inside(program).pass.SourceIdentity);
     try {
-      program.commit.CommitOutput();
+      Inside(program).commit.CommitOutput();
     } catch (const EndProgram& end) {
       return end.exit_status;
     }
@@ -79,61 +81,180 @@ class Commit : public ::testing::Test {
   Program program{harness.Console(), files, presenter, ""};
 };
 
-TEST_F(Commit, FirstCommitMakesTheSourceTheBackup) {
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.BAS"), kNew);
-  EXPECT_FALSE(Exists("X.@$@"));
-  EXPECT_TRUE(Boxes().empty()) << "no message reports a successful commit";
+class Commit : public ::testing::Test, protected CommitBench {
+ protected:
+  using CommitBench::Run;
+};
+
+// What one commit is expected to leave.
+struct ExpectedBox {
+  std::optional<std::string> text;   // not looked at when empty
+  std::optional<std::string> title;  // not looked at when empty
+};
+inline const std::string kAbsent = "<absent>";
+struct CommitCase {
+  std::string name;
+  // Files, names and switches before the commit.
+  std::function<void(CommitBench&)> arrange;
+  std::optional<int> status;  // how the commit ended the program, if it did
+  // Every message box, in order.
+  std::vector<ExpectedBox> boxes;
+  // Each file's bytes afterwards (by its DOS name), or kAbsent.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::optional<bool> request_failed = std::nullopt;
+  // Any further check of the row.
+  std::function<void(CommitBench&)> also = nullptr;
+};
+
+class CommitCases : public ::testing::TestWithParam<CommitCase>, protected CommitBench {
+ protected:
+  using CommitBench::Run;
+};
+
+TEST_P(CommitCases, LeaveTheFilesAndMessagesExpected) {
+  const CommitCase& c = GetParam();
+  if (c.arrange) c.arrange(*this);
+  EXPECT_EQ(Run(), c.status);
+  const std::vector<DialogRecord> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), c.boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE("box " + std::to_string(i));
+    if (c.boxes[i].text) {
+      EXPECT_EQ(boxes[i].text, *c.boxes[i].text);
+    }
+    if (c.boxes[i].title) {
+      EXPECT_EQ(boxes[i].title, *c.boxes[i].title);
+    }
+  }
+  for (const auto& [name, bytes] : c.files) {
+    SCOPED_TRACE(name);
+    if (bytes == kAbsent) {
+      EXPECT_FALSE(Exists(name));
+    } else {
+      EXPECT_EQ(Read(name), bytes);
+    }
+  }
+  if (c.request_failed) {
+    EXPECT_EQ(Inside(program).state.RequestFailed, *c.request_failed);
+  }
+  if (c.also) c.also(*this);
 }
 
-// The listing must hold the source's program: one that lost a statement is
-// not committed, and the message says where the two part.
-TEST_F(Commit, AListingThatIsNotTheSourcesProgramStaysInTheWorkFile) {
-  const std::string source = "A = 1\r\nB = 2\r\nC = 3\r\n";
-  const std::string listing = "'header~\r\n  A = 1\r\n  C = 3\r\n";
-  harness.WriteFile("X.BAS", source);
-  harness.WriteFile("X.@$@", listing);
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAS"), source);
-  EXPECT_EQ(Read("X.@$@"), listing);
-  EXPECT_FALSE(Exists("X.BAK"));
-  EXPECT_TRUE(program.state.RequestFailed) << "the run ends with status 1";
-  EXPECT_EQ(program.summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].title, "Nothing Committed");
-  EXPECT_EQ(Boxes()[0].text,
-            "The formatted listing does not hold the program of X.BAS:\nline 2 of the source: B = 2\n"
-            "line 3 of the listing: C = 3\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged");
-}
+const std::string kLowered = "  print \"text\"\r\n";
+const std::string kShortSource = "A = 1\r\nB = 2\r\nC = 3\r\n";
+const std::string kListingWithoutB = "'header~\r\n  A = 1\r\n  C = 3\r\n";
 
-TEST_F(Commit, AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption) {
-  harness.WriteFile("X.@$@", "  print \"text\"\r\n");
-  program.settings.LowercaseOption = true;
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  program.settings.LowercaseOption = false;
-  harness.WriteFile("Y.BAS", kOld);
-  harness.WriteFile("Y.@$@", "  print \"text\"\r\n");
-  Name("Y.BAS");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_FALSE(Exists("Y.BAK")) << "without the option letter case is part of the program";
-}
+const std::vector<CommitCase> kCommitCases = {
+    // A commit that succeeds: the source becomes the backup, the listing
+    // takes its place, and no message reports it.
+    {"FirstCommitMakesTheSourceTheBackup", nullptr, std::nullopt, {},
+     {{"X.BAK", kOld}, {"X.BAS", kNew}, {"X.@$@", kAbsent}}},
+    {"TheOldBackupIsReplaced", [](CommitBench& b) { b.harness.WriteFile("X.BAK", "PRINT \"older\"\r\n"); },
+     std::nullopt, {}, {{"X.BAK", kOld}, {"X.BAS", kNew}}},
+    {"ARequestWithoutExtensionCommitsToBas", [](CommitBench& b) { b.Name("X"); }, std::nullopt, {},
+     {{"X.BAK", kOld}, {"X.BAS", kNew}},
+     std::nullopt,
+     [](CommitBench& b) { EXPECT_EQ(Inside(b.program).pass.FileSpec, "X.BAS"); }},
+    // The listing must hold the source's program: one that lost a statement
+    // is not committed, and the message says where the two part.
+    {"AListingThatIsNotTheSourcesProgramStaysInTheWorkFile",
+     [](CommitBench& b) {
+       b.harness.WriteFile("X.BAS", kShortSource);
+       b.harness.WriteFile("X.@$@", kListingWithoutB);
+     },
+     std::nullopt,
+     {{"The formatted listing does not hold the program of X.BAS:\nline 2 of the source: B = 2\n"
+       "line 3 of the listing: C = 3\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged",
+       "Nothing Committed"}},
+     {{"X.BAS", kShortSource}, {"X.@$@", kListingWithoutB}, {"X.BAK", kAbsent}},
+     true,
+     [](CommitBench& b) {
+       EXPECT_EQ(Inside(b.program).summary.ClosingLine(false), "X.BAS left unchanged: the listing stays in X.@$@");
+     }},
+    {"AListingOfTheSameProgramLoweredIsCommittedUnderTheLowerCaseOption",
+     [](CommitBench& b) {
+       b.harness.WriteFile("X.@$@", kLowered);
+       Inside(b.program).settings.LowercaseOption = true;
+     },
+     std::nullopt, {}, {{"X.BAK", kOld}}},
+    // Without the option letter case is part of the program.
+    {"ALoweredListingIsNotTheProgramWithoutTheLowerCaseOption",
+     [](CommitBench& b) { b.harness.WriteFile("X.@$@", kLowered); }, std::nullopt,
+     {{std::nullopt, "Nothing Committed"}}, {{"X.BAK", kAbsent}}},
+    // Each failure of the commit: what the user is told, how the program
+    // ends, and where the old and the new text are afterwards.
+    {"AReadOnlyBackupKeepsTheListingInTheWorkFile",
+     [](CommitBench& b) {
+       b.harness.WriteFile("X.BAK", "older");
+       b.MakeReadOnly("X.BAK");
+     },
+     kExitStopped,
+     {{"Error 75 (Path or File Access)  while deleting - X.BAK", ""},
+      {"Formatted file X.@$@ saved.", "Hint: File attribute may be READ-ONLY"}},
+     {{"X.BAS", kOld}, {"X.@$@", kNew}, {"X.BAK", "older"}},
+     true},
+    {"ADirectoryWhereTheBackupShouldGo",
+     [](CommitBench& b) { fs::create_directory(b.harness.Directory() / "X.BAK"); }, kExitStopped,
+     {{"Error 75 (Path or File Access)  while deleting - X.BAK", std::nullopt},
+      {"Formatted file X.@$@ saved.", std::nullopt}},
+     {{"X.BAS", kOld}, {"X.@$@", kNew}}},
+    {"ASourceNamedLikeItsBackupIsNeverDeleted",
+     [](CommitBench& b) {
+       fs::remove(b.harness.Directory() / "X.BAS");
+       b.harness.WriteFile("X.BAK", kOld);
+       b.Name("X.BAK");
+     },
+     kExitStopped,
+     {{"Error  58 while renaming file - X.BAK to X.BAK", "Renaming Error"},
+      {"Formatted file X.@$@ saved.\nThe File (X.BAK) Remains Unchanged", std::nullopt}},
+     {{"X.BAK", kOld}, {"X.@$@", kNew}}},
+    // The view mode and the include listing never touch the source.
+    {"ViewModeThrowsTheWorkFileAway", [](CommitBench& b) { Inside(b.program).state.ViewOnly = true; }, std::nullopt,
+     {{"The File (X.BAS) Remains Unchanged", "View Complete"}},
+     {{"X.@$@", kAbsent}, {"X.BAK", kAbsent}, {"X.BAS", kOld}}},
+    {"ViewModeWithTheIncludeListing",
+     [](CommitBench& b) {
+       Inside(b.program).state.ViewOnly = true;
+       Inside(b.program).settings.IncludeListingOption = true;
+     },
+     std::nullopt,
+     {{"Include List File (X.CLD) Generated.", ""}, {"The File (X.BAS) Remains Unchanged", "View Complete"}},
+     {{"X.CLD", kNew}, {"X.@$@", kAbsent}, {"X.BAS", kOld}}},
+    {"TheIncludeListingLeavesTheSourceAlone",
+     [](CommitBench& b) {
+       Inside(b.program).settings.IncludeListingOption = true;
+       b.harness.WriteFile("X.CLD", "old listing");
+     },
+     std::nullopt,
+     {{}, {"The File (X.BAS) Remains Unchanged", "Include Listing Complete"}},
+     {{"X.CLD", kNew}, {"X.BAS", kOld}, {"X.BAK", kAbsent}, {"X.@$@", kAbsent}}},
+    {"AReadOnlyIncludeListing",
+     [](CommitBench& b) {
+       Inside(b.program).settings.IncludeListingOption = true;
+       b.harness.WriteFile("X.CLD", "old listing");
+       b.MakeReadOnly("X.CLD");
+     },
+     kExitStopped,
+     {{},
+      {"Error 75 (Path or File Access)  while deleting - X.CLD", std::nullopt},
+      {"X.CLD", "Hint: File attribute may be READ-ONLY"}},
+     {{"X.CLD", "old listing"}, {"X.@$@", kNew}, {"X.BAS", kOld}}},
+    {"ASourceNamedLikeItsIncludeListingIsNeverDeleted",
+     [](CommitBench& b) {
+       Inside(b.program).settings.IncludeListingOption = true;
+       fs::remove(b.harness.Directory() / "X.BAS");
+       b.harness.WriteFile("X.CLD", kOld);
+       b.Name("X.CLD");
+     },
+     kExitStopped,
+     {{},
+      {"Error  58 while renaming file - X.@$@ to X.CLD", std::nullopt},
+      {"Formatted file X.@$@ saved.\nThe File (X.CLD) Remains Unchanged", std::nullopt}},
+     {{"X.CLD", kOld}, {"X.@$@", kNew}}},
+};
 
-TEST_F(Commit, TheOldBackupIsReplaced) {
-  harness.WriteFile("X.BAK", "PRINT \"older\"\r\n");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.BAS"), kNew);
-}
-
-TEST_F(Commit, ARequestWithoutExtensionCommitsToBas) {
-  Name("X");
-  EXPECT_EQ(program.pass.FileSpec, "X.BAS");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.BAS"), kNew);
-}
+INSTANTIATE_TEST_SUITE_P(Commits, CommitCases, ::testing::ValuesIn(kCommitCases),
+                         [](const ::testing::TestParamInfo<CommitCase>& info) { return info.param.name; });
 
 TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
   fs::remove(harness.Directory() / "X.BAS");
@@ -151,55 +272,13 @@ TEST_F(Commit, TheListingKeepsTheSourcesSpellingOnDisk) {
   DosFiles lower_files(lower.Directory(), testing::ShippedHelpDirectory());
   ToolkitDialogs lower_presenter(lower.Console());
   Program lower_program(lower.Console(), lower_files, lower_presenter, "");
-  lower_program.pass.FileSpec = lower_program.pass.FileSpecCopy = "X.BAS";
-  lower_program.analysis.AnalyzeFileName(lower_program.pass.FileSpec);
-  lower_program.pass.WorkFileName = "X.@$@";
-  lower_files.IdentifyName("X.BAS", lower_program.pass.SourceIdentity);
-  lower_program.commit.CommitOutput();
+  Inside(lower_program).pass.FileSpec = Inside(lower_program).pass.FileSpecCopy = "X.BAS";
+  Inside(lower_program).analysis.AnalyzeFileName(Inside(lower_program).pass.FileSpec);
+  Inside(lower_program).pass.WorkFileName = "X.@$@";
+  lower_files.IdentifyName("X.BAS", Inside(lower_program).pass.SourceIdentity);
+  Inside(lower_program).commit.CommitOutput();
   EXPECT_EQ(lower.FileNames(), (std::vector<std::string>{"x.bak", "x.bas"}));
   EXPECT_EQ(lower.ReadFile("x.bas"), kNew);
-}
-
-// Each failure of the commit: what the user is told, how the program ends,
-// and where the old and the new text are afterwards.
-TEST_F(Commit, AReadOnlyBackupKeepsTheListingInTheWorkFile) {
-  harness.WriteFile("X.BAK", "older");
-  MakeReadOnly("X.BAK");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Error 75 (Path or File Access)  while deleting - X.BAK");
-  EXPECT_EQ(boxes[0].title, "");
-  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.");
-  EXPECT_EQ(boxes[1].title, "Hint: File attribute may be READ-ONLY");
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
-  EXPECT_EQ(Read("X.BAK"), "older");
-  EXPECT_TRUE(program.state.RequestFailed);
-}
-
-TEST_F(Commit, ADirectoryWhereTheBackupShouldGo) {
-  fs::create_directory(harness.Directory() / "X.BAK");
-  EXPECT_EQ(Run(), kExitStopped);
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[0].text, "Error 75 (Path or File Access)  while deleting - X.BAK");
-  EXPECT_EQ(Boxes()[1].text, "Formatted file X.@$@ saved.");
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
-}
-
-TEST_F(Commit, ASourceNamedLikeItsBackupIsNeverDeleted) {
-  fs::remove(harness.Directory() / "X.BAS");
-  harness.WriteFile("X.BAK", kOld);
-  Name("X.BAK");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Error  58 while renaming file - X.BAK to X.BAK");
-  EXPECT_EQ(boxes[0].title, "Renaming Error");
-  EXPECT_EQ(boxes[1].text, "Formatted file X.@$@ saved.\nThe File (X.BAK) Remains Unchanged");
-  EXPECT_EQ(Read("X.BAK"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
 }
 
 TEST_F(Commit, AFileOfTheSameNameInAnotherLetterCaseIsLeftAlone) {
@@ -234,22 +313,17 @@ TEST_F(Commit, ASourceChangedOrReplacedDuringThePassIsNotCommitted) {
        "Error 53 (File Not Found - X.BAS) while looking at file - X.BAS", "<missing>"},
   };
   for (const Row& row : rows) {
-    ProgramHarness run;
-    run.WriteFile("X.BAS", kOld);
-    run.WriteFile("X.@$@", kNew);
-    DosFiles run_files(run.Directory(), testing::ShippedHelpDirectory());
-    ToolkitDialogs run_presenter(run.Console());
-    Program run_program(run.Console(), run_files, run_presenter, "");
-    run_program.pass.FileSpec = run_program.pass.FileSpecCopy = "X.BAS";
-    run_program.analysis.AnalyzeFileName(run_program.pass.FileSpec);
-    run_program.pass.WorkFileName = "X.@$@";
-    run_files.IdentifyName("X.BAS", run_program.pass.SourceIdentity);
+    CommitBench bench;
+    ProgramHarness& run = bench.harness;
+    DosFiles& run_files = bench.files;
+    Program& run_program = bench.program;
+    run_files.IdentifyName("X.BAS", Inside(run_program).pass.SourceIdentity);
     row.change(run);
-    run_program.commit.CommitOutput();
+    Inside(run_program).commit.CommitOutput();
     ASSERT_EQ(run.BoxTexts().size(), 1u) << row.what;
     EXPECT_EQ(run.BoxTexts()[0], row.why + "\n\nFormatted file X.@$@ saved.\nThe File (X.BAS) Remains Unchanged")
         << row.what;
-    EXPECT_TRUE(run_program.state.RequestFailed) << row.what;
+    EXPECT_TRUE(Inside(run_program).state.RequestFailed) << row.what;
     std::string source;
     EXPECT_EQ(run_files.ReadAll("X.BAS", source) == 0 ? source : "<missing>", row.source_after) << row.what;
     EXPECT_EQ(run.ReadFile("X.@$@"), kNew) << row.what;
@@ -279,19 +353,8 @@ TEST_F(Commit, AReadOnlyDirectoryStopsTheFirstRename) {
   EXPECT_EQ(Read("X.@$@"), kNew);
 }
 
-TEST_F(Commit, ViewModeThrowsTheWorkFileAway) {
-  program.state.ViewOnly = true;
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_FALSE(Exists("X.@$@"));
-  EXPECT_FALSE(Exists("X.BAK"));
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, "The File (X.BAS) Remains Unchanged");
-  EXPECT_EQ(Boxes()[0].title, "View Complete");
-}
-
 TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
-  program.state.ViewOnly = true;
+  Inside(program).state.ViewOnly = true;
   // The box is drawn over the echo screen; what was printed before it is
   // on the screen at the time the key is waited for.
   bool seen = false;
@@ -305,65 +368,9 @@ TEST_F(Commit, ViewModeSaysSoBeforeItsBox) {
   EXPECT_TRUE(seen);
 }
 
-TEST_F(Commit, ViewModeWithTheIncludeListing) {
-  program.state.ViewOnly = true;
-  program.settings.IncludeListingOption = true;
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.CLD"), kNew);
-  EXPECT_FALSE(Exists("X.@$@"));
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[0].text, "Include List File (X.CLD) Generated.");
-  EXPECT_EQ(Boxes()[0].title, "");
-  EXPECT_EQ(Boxes()[1].text, "The File (X.BAS) Remains Unchanged");
-  EXPECT_EQ(Boxes()[1].title, "View Complete");
-}
-
-TEST_F(Commit, TheIncludeListingLeavesTheSourceAlone) {
-  program.settings.IncludeListingOption = true;
-  harness.WriteFile("X.CLD", "old listing");
-  EXPECT_EQ(Run(), std::nullopt);
-  EXPECT_EQ(Read("X.CLD"), kNew);
-  EXPECT_EQ(Read("X.BAS"), kOld);
-  EXPECT_FALSE(Exists("X.BAK"));
-  EXPECT_FALSE(Exists("X.@$@"));
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].text, "The File (X.BAS) Remains Unchanged");
-  EXPECT_EQ(Boxes()[1].title, "Include Listing Complete");
-}
-
-TEST_F(Commit, AReadOnlyIncludeListing) {
-  program.settings.IncludeListingOption = true;
-  harness.WriteFile("X.CLD", "old listing");
-  MakeReadOnly("X.CLD");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1].text, "Error 75 (Path or File Access)  while deleting - X.CLD");
-  EXPECT_EQ(boxes[2].text, "X.CLD");
-  EXPECT_EQ(boxes[2].title, "Hint: File attribute may be READ-ONLY");
-  EXPECT_EQ(Read("X.CLD"), "old listing");
-  EXPECT_EQ(Read("X.@$@"), kNew);
-  EXPECT_EQ(Read("X.BAS"), kOld);
-}
-
-TEST_F(Commit, ASourceNamedLikeItsIncludeListingIsNeverDeleted) {
-  program.settings.IncludeListingOption = true;
-  fs::remove(harness.Directory() / "X.BAS");
-  harness.WriteFile("X.CLD", kOld);
-  Name("X.CLD");
-  EXPECT_EQ(Run(), kExitStopped);
-  std::vector<DialogRecord> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1].text, "Error  58 while renaming file - X.@$@ to X.CLD");
-  EXPECT_EQ(boxes[2].text, "Formatted file X.@$@ saved.\nThe File (X.CLD) Remains Unchanged");
-  EXPECT_EQ(Read("X.CLD"), kOld);
-  EXPECT_EQ(Read("X.@$@"), kNew);
-}
-
 TEST_F(Commit, TheLinesReadAreShownWhenTheHomeDirectoryIsThere) {
-  program.state.HomeDirPresent = true;
-  program.flags.LinesRead = 12;
+  Inside(program).state.HomeDirPresent = true;
+  Inside(program).flags.LinesRead = 12;
   Run();
   EXPECT_NE(harness.Console().ScreenText().find("Lines Read 12"), std::string::npos);
 }
@@ -390,11 +397,11 @@ TEST(DescribeError, ShortDescriptions) {
 class Handlers : public ::testing::Test {
  protected:
   Handlers() {
-    program.pass.BaseFileSpec = "X";
-    program.pass.BackupName = "X.BAK";
-    program.pass.WorkFileName = "X.@$@";
-    program.pass.CldName = "X.CLD";
-    program.state.StepMarker = "6.0";
+    Inside(program).pass.BaseFileSpec = "X";
+    Inside(program).pass.BackupName = "X.BAK";
+    Inside(program).pass.WorkFileName = "X.@$@";
+    Inside(program).pass.CldName = "X.CLD";
+    Inside(program).state.StepMarker = "6.0";
   }
   // How a handler ended: "returned", "next cycle", "finish", "stopped".
   template <class Handler>
@@ -415,30 +422,30 @@ class Handlers : public ::testing::Test {
 };
 
 TEST_F(Handlers, DeleteErrorsOtherThanAccessLetTheCommitGoOn) {
-  EXPECT_EQ(Ending([&] { program.handlers.BackupDeleteHandler(53); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.BackupDeleteHandler(53); }), "returned");
   EXPECT_TRUE(harness.Dialogs().empty()) << "no old backup is no failure";
-  EXPECT_EQ(Ending([&] { program.handlers.BackupDeleteHandler(61); }), "returned");
-  EXPECT_EQ(Ending([&] { program.handlers.ListingDeleteHandler(53); }), "returned");
-  EXPECT_EQ(Ending([&] { program.handlers.ListingDeleteHandler(71); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.BackupDeleteHandler(61); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.ListingDeleteHandler(53); }), "returned");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.ListingDeleteHandler(71); }), "returned");
   EXPECT_EQ(harness.BoxTexts(), (std::vector<std::string>{"Error 61 (Disk Full)  while deleting - X.BAK",
                                                           "Error 71 (Disk Not Ready)  while deleting - X.CLD"}));
 }
 
 TEST_F(Handlers, TheStandardErrorHandler) {
   harness.Console().PushPromptKey(Key::Of(KeyKind::Enter));
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(5); }), "next cycle");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(5); }), "next cycle");
   DialogRecord box = harness.Dialogs().back();
   EXPECT_EQ(box.text, "QORBASIC Error ( 5)lok$ = 6.0)");
   EXPECT_EQ(box.title, " Standard Error Handler ");
   EXPECT_EQ(box.buttons, (std::vector<std::string>{"OK", "Cancel"}));
 
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(272); }), "next cycle");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(272); }), "next cycle");
   EXPECT_EQ(harness.Dialogs().back().text, "272 - Invalid when forms showing.\n\n(lok$ = 6.0)");
   EXPECT_EQ(harness.Dialogs().back().title, " Command within Forms Error");
 
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(7); }), "stopped") << "out of memory";
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(7); }), "stopped") << "out of memory";
   harness.Console().PushPromptKey(Key::Of(KeyKind::Escape));
-  EXPECT_EQ(Ending([&] { program.handlers.StandardErrorHandler(5); }), "finish");
+  EXPECT_EQ(Ending([&] { Inside(program).handlers.StandardErrorHandler(5); }), "finish");
 }
 
 // --- failures of the pass, made real, through the whole program ------------

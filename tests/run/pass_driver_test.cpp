@@ -7,10 +7,13 @@
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 
@@ -136,22 +139,22 @@ class EmbeddedRequest : public ::testing::Test {
     DosFiles files(harness.Directory(), testing::ShippedHelpDirectory());
     ToolkitDialogs presenter(harness.Console());
     Program program(harness.Console(), files, presenter, "");
-    program.pass.FileSpec = "X.BAS";
-    program.pass.FileSpecCopy = "X.BAS";
-    program.pass.BaseFileSpec = "X";
-    program.settings.OptionString = options;
-    program.request.RequestEcho = echo;
+    Inside(program).pass.FileSpec = "X.BAS";
+    Inside(program).pass.FileSpecCopy = "X.BAS";
+    Inside(program).pass.BaseFileSpec = "X";
+    Inside(program).settings.OptionString = options;
+    Inside(program).request.RequestEcho = echo;
     try {
-      program.pass_driver.RunPass();
+      Inside(program).pass_driver.RunPass();
     } catch (const EndProgram&) {
     } catch (const NextRequestCycle&) {
     }
-    option_string = program.settings.OptionString;
+    option_string = Inside(program).settings.OptionString;
     // The header records the request with its language suffix.
-    request_echo = program.request.RequestEcho;
+    request_echo = Inside(program).request.RequestEcho;
     if (std::size_t suffix = request_echo.find(" `"); suffix != std::string::npos) request_echo.resize(suffix);
-    inline_option = program.settings.InlineOption;
-    document_option = program.settings.DocumentOption;
+    inline_option = Inside(program).settings.InlineOption;
+    document_option = Inside(program).settings.DocumentOption;
   }
   ProgramHarness harness;
   std::string option_string;
@@ -207,13 +210,13 @@ TEST_P(ContinuationCheck, ComplainsOnceAfterEachContinuedStatement) {
   DosFiles files(harness.Directory(), testing::ShippedHelpDirectory());
   ToolkitDialogs presenter(harness.Console());
   Program program(harness.Console(), files, presenter, "");
-  program.pass.FileSpec = "X.BAS";
-  program.pass.FileSpecCopy = "X.BAS";
-  program.pass.BaseFileSpec = "X";
-  program.settings.OptionString = "/Z";
-  program.state.LanguageIndex = row.language_index;
+  Inside(program).pass.FileSpec = "X.BAS";
+  Inside(program).pass.FileSpecCopy = "X.BAS";
+  Inside(program).pass.BaseFileSpec = "X";
+  Inside(program).settings.OptionString = "/Z";
+  Inside(program).state.LanguageIndex = row.language_index;
   try {
-    program.pass_driver.RunPass();
+    Inside(program).pass_driver.RunPass();
   } catch (const EndProgram&) {
   } catch (const NextRequestCycle&) {
   }
@@ -222,7 +225,7 @@ TEST_P(ContinuationCheck, ComplainsOnceAfterEachContinuedStatement) {
     if (box.text == "Illegal continuation characters found for VBWIN") ++shown;
   }
   EXPECT_EQ(shown, row.messages);
-  EXPECT_EQ(program.state.ViewOnly != 0, row.messages > 0);
+  EXPECT_EQ(Inside(program).state.ViewOnly != 0, row.messages > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

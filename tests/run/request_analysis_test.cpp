@@ -6,10 +6,13 @@
 #include "platform/dos_files.h"
 #include "run/program.h"
 #include "support/program_harness.h"
+#include "support/program_internals.h"
 #include "ui/toolkit/toolkit_dialogs.h"
 
 namespace qor {
 namespace {
+
+using testing::Inside;
 
 using testing::ProgramHarness;
 using Outcome = RequestAnalysis::Outcome;
@@ -29,11 +32,11 @@ struct AnalysisBench {
   };
 
   Result Analyse(const std::string& request, bool batch = false) {
-    program.state.RequestLine = request;
-    program.state.BatchMode = batch ? 1 : 0;
+    Inside(program).state.RequestLine = request;
+    Inside(program).state.BatchMode = batch ? 1 : 0;
     Result result;
     try {
-      result.outcome = program.analysis.AnalyzeRequest();
+      result.outcome = Inside(program).analysis.AnalyzeRequest();
     } catch (const NextRequestCycle&) {
       result.ended = Ended::NextCycle;
     } catch (const EndProgram& end) {
@@ -96,7 +99,7 @@ TEST_P(CommandLineRequests, GiveTheFieldsAndMessages) {
   bench.harness.WriteFile("X.BAS", "PRINT 1\r\n");
   if (row.answer) bench.harness.Console().PushPromptKey(Key::AltOf(*row.answer));
   AnalysisBench::Result result = bench.Analyse(row.request);
-  Program& p = bench.program;
+  testing::ProgramInternals p(bench.program);
 
   std::vector<std::string> boxes = bench.Boxes();
   ASSERT_EQ(boxes.size(), row.boxes.size()) << ::testing::PrintToString(boxes);
@@ -210,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineRequest, TheOverrideKeepsTheWholeRequestForTheForm) {
   AnalysisBench bench;
   bench.Analyse("X.BAS 2");
-  EXPECT_EQ(bench.program.state.CurrentCommand, "X.BAS 2 /O");
-  EXPECT_EQ(bench.program.state.RequestLine, "");
+  EXPECT_EQ(Inside(bench.program).state.CurrentCommand, "X.BAS 2 /O");
+  EXPECT_EQ(Inside(bench.program).state.RequestLine, "");
 }
 
 TEST(CommandLineRequest, SlashWarningIsATenLineBoxWithOkAndCancel) {
@@ -245,9 +248,9 @@ TEST(BatchEntry, IsAnalysedFromItsRecordedForm) {
   AnalysisBench::Result result = bench.Analyse("QORBASIC X.BAS 2 /D", /*batch=*/true);
   ASSERT_EQ(result.ended, Ended::Analysed);
   EXPECT_EQ(result.outcome, Outcome::RunPass);
-  EXPECT_EQ(bench.program.pass.FileSpec, "X.BAS");
-  EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 2 /D");
-  EXPECT_EQ(bench.program.settings.OptionString, "/D");
+  EXPECT_EQ(Inside(bench.program).pass.FileSpec, "X.BAS");
+  EXPECT_EQ(Inside(bench.program).request.RequestEcho, "QORBASIC X.BAS 2 /D");
+  EXPECT_EQ(Inside(bench.program).settings.OptionString, "/D");
 }
 
 TEST(BatchEntry, CommandLineStepsDoNotApply) {
@@ -255,30 +258,30 @@ TEST(BatchEntry, CommandLineStepsDoNotApply) {
   AnalysisBench bare;
   AnalysisBench::Result result = bare.Analyse("QORBASIC X.BAS", true);
   EXPECT_EQ(result.outcome, Outcome::RunPass);
-  EXPECT_EQ(bare.program.settings.OptionString, "");
+  EXPECT_EQ(Inside(bare.program).settings.OptionString, "");
 
   AnalysisBench inline_entry;
   result = inline_entry.Analyse("QORBASIC X.BAS 2 /I", true);
   EXPECT_EQ(result.outcome, Outcome::RunPass);
   EXPECT_TRUE(inline_entry.Boxes().empty()) << "the file is not read for a recorded request";
-  EXPECT_EQ(inline_entry.program.settings.InlineOption, 1);
-  EXPECT_EQ(inline_entry.program.request.RequestEcho, "QORBASIC X.BAS 2 /I `0");
-  EXPECT_EQ(inline_entry.program.state.IndentText, "2");
+  EXPECT_EQ(Inside(inline_entry.program).settings.InlineOption, 1);
+  EXPECT_EQ(Inside(inline_entry.program).request.RequestEcho, "QORBASIC X.BAS 2 /I `0");
+  EXPECT_EQ(Inside(inline_entry.program).state.IndentText, "2");
 }
 
 TEST(BatchEntry, NamingAnotherBatchFileTakesTheWholeEntryAsItsName) {
   AnalysisBench bench;
   AnalysisBench::Result result = bench.Analyse("QORBASIC OTHER.BAT", true);
   EXPECT_EQ(result.outcome, Outcome::OpenBatchFile);
-  EXPECT_EQ(bench.program.analysis.BatchRequestName, "QORBASIC OTHER.BAT");
+  EXPECT_EQ(Inside(bench.program).analysis.BatchRequestName, "QORBASIC OTHER.BAT");
 }
 
 TEST(InlineOnly, AnEarlierIndentationTextIsKept) {
   AnalysisBench bench;
-  bench.program.state.IndentText = "2";
+  Inside(bench.program).state.IndentText = "2";
   bench.Analyse("QORBASIC X.BAS 4 /I", true);
-  EXPECT_EQ(bench.program.settings.IndentColumns, 4);
-  EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 4 /I `0");
+  EXPECT_EQ(Inside(bench.program).settings.IndentColumns, 4);
+  EXPECT_EQ(Inside(bench.program).request.RequestEcho, "QORBASIC X.BAS 4 /I `0");
 }
 
 // --- the request recorded in a listing ---------------------------------
@@ -298,7 +301,7 @@ TEST_P(RecordedRequest, IsReadFromTheTopOfTheListing) {
   const RecordedCase& row = GetParam();
   AnalysisBench bench;
   if (row.contents) bench.harness.WriteFile(row.file_name, *row.contents);
-  EXPECT_EQ(bench.program.analysis.ReadInlineCommand(row.file_name).Caption(), row.result);
+  EXPECT_EQ(Inside(bench.program).analysis.ReadInlineCommand(row.file_name).Caption(), row.result);
   std::vector<DialogRecord> boxes = bench.Records();
   ASSERT_EQ(boxes.size(), row.boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -331,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordedRequest, AMissingBatchFileShowsTheRequestHelpFirst) {
   AnalysisBench bench;
-  bench.program.analysis.ReadInlineCommand("L.BAT");
+  Inside(bench.program).analysis.ReadInlineCommand("L.BAT");
   std::vector<DialogRecord> help = bench.harness.Dialogs(DialogRecord::Kind::HelpScreen);
   ASSERT_EQ(help.size(), 1u);
   EXPECT_EQ(help[0].title, "qor00002");
@@ -341,7 +344,7 @@ TEST(InlineRequest, TakesTheRequestRecordedInTheListing) {
   AnalysisBench bench;
   bench.harness.WriteFile("X.BAS", "' QORBASIC X.BAS 3 /I `1 ------~\r\nPRINT 1\r\n");
   AnalysisBench::Result result = bench.Analyse("X.BAS 1 /I");
-  Program& p = bench.program;
+  testing::ProgramInternals p(bench.program);
   ASSERT_EQ(result.ended, Ended::Analysed);
   EXPECT_EQ(result.outcome, Outcome::RunPass);
   EXPECT_TRUE(bench.Boxes().empty());
@@ -357,8 +360,8 @@ TEST(InlineRequest, AFileNameWithoutDotReadsTheBasFile) {
   AnalysisBench bench;
   bench.harness.WriteFile("X.BAS", "' QORBASIC X.BAS 2 /ID `1 ---~\r\n");
   bench.Analyse("X 1 /I");
-  EXPECT_EQ(bench.program.settings.OptionString, "/ID");
-  EXPECT_EQ(bench.program.request.RequestEcho, "QORBASIC X.BAS 2 /ID `1 ");
+  EXPECT_EQ(Inside(bench.program).settings.OptionString, "/ID");
+  EXPECT_EQ(Inside(bench.program).request.RequestEcho, "QORBASIC X.BAS 2 /ID `1 ");
 }
 
 TEST(InlineRequest, AnUnreadableFileBringsUpTheForm) {
@@ -366,7 +369,7 @@ TEST(InlineRequest, AnUnreadableFileBringsUpTheForm) {
   AnalysisBench::Result result = missing.Analyse("NOSUCH.BAS 2 /I");
   EXPECT_EQ(result.outcome, Outcome::ShowForm);
   EXPECT_EQ(missing.Boxes(), std::vector<std::string>{"NOSUCH.BAS Not Found"});
-  EXPECT_TRUE(missing.program.state.RequestFailed);
+  EXPECT_TRUE(Inside(missing.program).state.RequestFailed);
 
   AnalysisBench executable;
   result = executable.Analyse("X.EXE 2 /I");

@@ -65,10 +65,10 @@ int ProgramHarness::Run(const std::string& command_tail) {
   ToolkitDialogs dialogs(console_);
   Program program(console_, files, dialogs, command_tail);
   if (caught_) program.WatchSignals(caught_);
-  program.on_request_start = [style = indent_style_, include = include_listing_](Program& p) {
-    p.settings.IndentStyle = static_cast<IndentStyleCode>(style);
-    if (include) p.settings.IncludeListingOption = true;
-  };
+  program.SetRequestStartHook([style = indent_style_, include = include_listing_](RunSettings& settings) {
+    settings.IndentStyle = static_cast<IndentStyleCode>(style);
+    if (include) settings.IncludeListingOption = true;
+  });
   return program.Run();
 }
 

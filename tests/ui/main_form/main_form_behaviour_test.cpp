@@ -323,7 +323,7 @@ TEST(MainFormLoad, TheScreenWideColoursReachTheBoxesToo) {
 TEST(MainFormLoad, ARequestWithTheOverrideFillsTheFileAndIndentation) {
   MainFormFixture fixture("X.BAS 2 /O");
   fixture.Directory().Write("X.BAS", "PRINT 1\r\n");
-  Program& p = fixture.ProgramRecords();
+  testing::ProgramInternals p = fixture.ProgramRecords();
   p.state.RequestLine = p.state.CommandTail;
   ASSERT_EQ(p.analysis.AnalyzeRequest(), RequestAnalysis::Outcome::ShowForm);
   fixture.Run([&](MainForm& form) {

@@ -12,6 +12,7 @@
 #include "platform/scratch_directory.h"
 #include "platform/virtual_console.h"
 #include "run/program.h"
+#include "support/program_internals.h"
 #include "support/program_harness.h"
 #include "ui/main_form/main_form.h"
 #include "ui/toolkit/toolkit_dialogs.h"
@@ -30,13 +31,13 @@ class MainFormFixture {
 
   VirtualConsole& Console() { return console_; }
   ToolkitDialogs& Presenter() { return dialogs_; }
-  Program& ProgramRecords() { return program_; }
+  ProgramInternals ProgramRecords() { return ProgramInternals(program_); }
   const ScratchDirectory& Directory() const { return directory_; }
 
   // Shows a new form (as the request loop does) and runs it until the
   // input ends or a command hides it.
   void Run(const std::function<bool(MainForm&)>& step) {
-    Program& p = program_;
+    ProgramInternals p(program_);
     MainForm form(p.console, p.presenter, p.dialogs, p.texts, p.state, p.settings, p.request, p.form_controls,
                   p.form_binding, p.form_state, p.saved_defaults, p.form_file_checks, p.help, p.interpreter,
                   p.form_memory, p.form_request);
