@@ -289,7 +289,7 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
     opened->inode = status.st_ino;
   }
   if (mode == Mode::Input) opened->buffer.resize(kInputBufferSize);
-  channels_[channel] = std::move(opened);
+  channels_[static_cast<std::size_t>(channel)] = std::move(opened);
   return dos_error::kNone;
 }
 
@@ -306,8 +306,8 @@ int DosFiles::OpenAppend(int channel, std::string_view dos_name, LineEnd line_en
 }
 
 DosFiles::Channel* DosFiles::Find(int channel) const {
-  const auto it = channels_.find(channel);
-  return it == channels_.end() ? nullptr : it->second.get();
+  if (channel < 1 || channel > kMaxChannel) return nullptr;
+  return channels_[static_cast<std::size_t>(channel)].get();
 }
 
 int DosFiles::ReadLine(int channel, std::string& line) {
@@ -402,9 +402,9 @@ int DosFiles::Write(int channel, std::string_view text) { return Put(channel, te
 int DosFiles::WriteLine(int channel, std::string_view line) { return Put(channel, line, true); }
 
 int DosFiles::Close(int channel) {
-  const auto it = channels_.find(channel);
-  if (it == channels_.end()) return dos_error::kNone;
-  Channel& closing = *it->second;
+  Channel* const found = Find(channel);
+  if (found == nullptr) return dos_error::kNone;
+  Channel& closing = *found;
   int error = dos_error::kNone;
   if (closing.mode != Mode::Input) {
     error = closing.Flush();
@@ -416,15 +416,15 @@ int DosFiles::Close(int channel) {
   }
   CloseDescriptor(closing.fd);
   closing.fd = -1;
-  channels_.erase(it);
+  channels_[static_cast<std::size_t>(channel)].reset();
   return error;
 }
 
 void DosFiles::CloseAll() {
-  while (!channels_.empty()) Close(channels_.begin()->first);
+  for (int channel = 1; channel <= kMaxChannel; ++channel) Close(channel);
 }
 
-bool DosFiles::IsOpen(int channel) const { return channels_.count(channel) != 0; }
+bool DosFiles::IsOpen(int channel) const { return Find(channel) != nullptr; }
 
 int DosFiles::FreeChannel() const {
   for (int channel = 1; channel <= kMaxChannel; ++channel) {
@@ -449,8 +449,8 @@ std::string DosFiles::ChannelName(int channel) const {
 bool DosFiles::OpenOnAChannel(const fs::path& host_path) const {
   struct stat status {};
   if (Retried([&] { return operations_.Stat(host_path.c_str(), &status); }) != 0) return false;
-  for (const auto& [number, open] : channels_) {
-    if (open->device == status.st_dev && open->inode == status.st_ino) return true;
+  for (const auto& open : channels_) {
+    if (open && open->device == status.st_dev && open->inode == status.st_ino) return true;
   }
   return false;
 }
@@ -524,7 +524,7 @@ OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEn
       output->inode = opened.st_ino;
       output->line_end = line_end;
       output->claimed = true;
-      channels_[channel] = std::move(output);
+      channels_[static_cast<std::size_t>(channel)] = std::move(output);
       return claim;
     }
     if (errno != EEXIST) return {errno == ENOENT ? dos_error::kPathNotFound : LastError()};

@@ -8,6 +8,7 @@
 // success; nothing throws.
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -222,7 +223,9 @@ class DosFiles {
   FileOperations& operations_;
   std::filesystem::path working_directory_;
   std::filesystem::path help_directory_;
-  std::map<int, std::unique_ptr<Channel>> channels_;
+  // Indexed by channel number (0 unused): a channel is found at once on
+  // every line read or written.
+  std::array<std::unique_ptr<Channel>, kMaxChannel + 1> channels_;
   std::vector<Claim> claims_;
   std::optional<std::pair<std::string, std::string>> served_input_;
 };
