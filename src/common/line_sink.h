@@ -21,6 +21,14 @@ class LineSink {
   virtual std::size_t LineCount() const = 0;
 };
 
+// Sees every line a sink takes, in order, and its restarts.
+class LineWatcher {
+ public:
+  virtual ~LineWatcher() = default;
+  virtual void LineWritten(std::string_view line) = 0;
+  virtual void Restarted() = 0;
+};
+
 // Keeps the listing in memory.
 class MemoryLineSink : public LineSink {
  public:

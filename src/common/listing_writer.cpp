@@ -6,6 +6,7 @@ namespace qor {
 
 int WorkFileSink::WriteLine(std::string_view line) {
   ++count_;
+  if (watcher_ != nullptr) watcher_->LineWritten(line);
   return files_.WriteLine(kWorkChannel, line);
 }
 

@@ -65,12 +65,18 @@ class WorkFileSink : public LineSink {
 
   explicit WorkFileSink(DosFiles& files) : files_(files) {}
   int WriteLine(std::string_view line) override;
-  void Restart() override { count_ = 0; }
+  void Restart() override {
+    count_ = 0;
+    if (watcher_ != nullptr) watcher_->Restarted();
+  }
   std::size_t LineCount() const override { return count_; }
+  // `watcher` sees the lines from now on (nullptr: none).
+  void SetWatcher(LineWatcher* watcher) { watcher_ = watcher; }
 
  private:
   DosFiles& files_;
   std::size_t count_ = 0;
+  LineWatcher* watcher_ = nullptr;
 };
 
 class ListingWriter {
@@ -86,6 +92,8 @@ class ListingWriter {
   // file again).
   void SetLineSink(LineSink* sink) { sink_ = sink != nullptr ? sink : &work_file_; }
   bool WritesWorkFile() const { return sink_ == &work_file_; }
+  // `watcher` sees every line written to the work file (nullptr: none).
+  void WatchWorkFile(LineWatcher* watcher) { work_file_.SetWatcher(watcher); }
   // A new listing begins: the sink starts again and a failed write of the
   // listing before is forgotten.
   void RestartListing() {

@@ -93,6 +93,7 @@ struct DosFiles::Channel {
   // Output: lines wait in `pending` until it is large or the file closes.
   LineEnd line_end = LineEnd::CrLf;
   std::string pending;
+  ByteDigest written;  // of every byte queued since the open or a rewrite
   int write_error = 0;
   bool write_error_reported = false;
 
@@ -132,6 +133,8 @@ struct DosFiles::Channel {
     }
     if (text.size() >= kOutputBufferSize) {
       // A long line goes to the file as it is, not through a copy of it.
+      written.Add(text);
+      written.Add(line_end);
       int error = Flush();
       if (error == 0) error = WriteAll(text);
       if (error != 0) {
@@ -141,6 +144,8 @@ struct DosFiles::Channel {
       pending += line_end;
       return dos_error::kNone;
     }
+    written.Add(text);
+    written.Add(line_end);
     pending += text;
     pending += line_end;
     if (pending.size() < kOutputBufferSize) return dos_error::kNone;
@@ -284,7 +289,7 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
     opened->inode = status.st_ino;
   }
   if (mode == Mode::Input) opened->buffer.resize(kInputBufferSize);
-  channels_[channel] = std::move(opened);
+  channels_[static_cast<std::size_t>(channel)] = std::move(opened);
   return dos_error::kNone;
 }
 
@@ -301,8 +306,8 @@ int DosFiles::OpenAppend(int channel, std::string_view dos_name, LineEnd line_en
 }
 
 DosFiles::Channel* DosFiles::Find(int channel) const {
-  const auto it = channels_.find(channel);
-  return it == channels_.end() ? nullptr : it->second.get();
+  if (channel < 1 || channel > kMaxChannel) return nullptr;
+  return channels_[static_cast<std::size_t>(channel)].get();
 }
 
 int DosFiles::ReadLine(int channel, std::string& line) {
@@ -317,6 +322,15 @@ int DosFiles::ReadLine(int channel, std::string& line) {
     const char* begin = input->buffer.data() + input->position;
     const char* end = input->buffer.data() + input->filled;
     const char* stop = std::find_if(begin, end, EndsLineOrText);
+    const std::size_t piece = static_cast<std::size_t>(stop - begin);
+    if (line.size() + piece > line.capacity() && line.size() >= kOutputBufferSize) {
+      // A line of many blocks grows by a quarter at a time: doubling would
+      // leave a line of megabytes in up to twice its size.
+      std::string grown;
+      grown.reserve(line.size() + piece + line.size() / 4);
+      grown.assign(line);
+      line.swap(grown);
+    }
     line.append(begin, stop);
     input->position += static_cast<std::size_t>(stop - begin);
     if (stop == end) continue;
@@ -388,9 +402,9 @@ int DosFiles::Write(int channel, std::string_view text) { return Put(channel, te
 int DosFiles::WriteLine(int channel, std::string_view line) { return Put(channel, line, true); }
 
 int DosFiles::Close(int channel) {
-  const auto it = channels_.find(channel);
-  if (it == channels_.end()) return dos_error::kNone;
-  Channel& closing = *it->second;
+  Channel* const found = Find(channel);
+  if (found == nullptr) return dos_error::kNone;
+  Channel& closing = *found;
   int error = dos_error::kNone;
   if (closing.mode != Mode::Input) {
     error = closing.Flush();
@@ -402,15 +416,15 @@ int DosFiles::Close(int channel) {
   }
   CloseDescriptor(closing.fd);
   closing.fd = -1;
-  channels_.erase(it);
+  channels_[static_cast<std::size_t>(channel)].reset();
   return error;
 }
 
 void DosFiles::CloseAll() {
-  while (!channels_.empty()) Close(channels_.begin()->first);
+  for (int channel = 1; channel <= kMaxChannel; ++channel) Close(channel);
 }
 
-bool DosFiles::IsOpen(int channel) const { return channels_.count(channel) != 0; }
+bool DosFiles::IsOpen(int channel) const { return Find(channel) != nullptr; }
 
 int DosFiles::FreeChannel() const {
   for (int channel = 1; channel <= kMaxChannel; ++channel) {
@@ -435,8 +449,8 @@ std::string DosFiles::ChannelName(int channel) const {
 bool DosFiles::OpenOnAChannel(const fs::path& host_path) const {
   struct stat status {};
   if (Retried([&] { return operations_.Stat(host_path.c_str(), &status); }) != 0) return false;
-  for (const auto& [number, open] : channels_) {
-    if (open->device == status.st_dev && open->inode == status.st_ino) return true;
+  for (const auto& open : channels_) {
+    if (open && open->device == status.st_dev && open->inode == status.st_ino) return true;
   }
   return false;
 }
@@ -510,7 +524,7 @@ OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEn
       output->inode = opened.st_ino;
       output->line_end = line_end;
       output->claimed = true;
-      channels_[channel] = std::move(output);
+      channels_[static_cast<std::size_t>(channel)] = std::move(output);
       return claim;
     }
     if (errno != EEXIST) return {errno == ENOENT ? dos_error::kPathNotFound : LastError()};
@@ -555,6 +569,7 @@ int DosFiles::Rewrite(int channel) {
   if (output == nullptr) return dos_error::kBadFileNameOrNumber;
   if (output->mode == Mode::Input) return dos_error::kBadFileMode;
   output->pending.clear();
+  output->written = ByteDigest{};
   output->write_error = 0;
   output->write_error_reported = false;
   if (Retried([&] { return operations_.FTruncate(output->fd, 0); }) != 0) return LastError();
@@ -727,6 +742,30 @@ int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
   }
   CloseDescriptor(fd);
   return error;
+}
+
+int DosFiles::DigestFile(std::string_view dos_name, ByteDigest& digest) const {
+  digest = ByteDigest{};
+  fs::path host_path;
+  if (const int error = Resolve(dos_name, host_path)) return error;
+  int fd = -1;
+  if (const int error = OpenHostFile(host_path, Mode::Input, fd)) return error;
+  std::string block(1024 * 1024, '\0');
+  int error = dos_error::kNone;
+  while (true) {
+    const ssize_t count = Retried([&] { return operations_.Read(fd, block.data(), block.size()); });
+    if (count < 0) error = LastError();
+    if (count <= 0) break;
+    digest.Add(std::string_view(block.data(), static_cast<std::size_t>(count)));
+  }
+  CloseDescriptor(fd);
+  return error;
+}
+
+ByteDigest DosFiles::WrittenDigest(int channel) const {
+  const Channel* output = Find(channel);
+  if (output == nullptr || output->mode == Mode::Input) return {};
+  return output->written;
 }
 
 int DosFiles::WriteWholeFile(std::string_view dos_name, std::string_view bytes) {

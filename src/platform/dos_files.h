@@ -8,6 +8,7 @@
 // success; nothing throws.
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_digest.h"
 #include "platform/file_operations.h"
 
 namespace qor {
@@ -139,6 +141,10 @@ class DosFiles {
   OutputClaim ClaimOutput(int channel, std::string_view dos_name, LineEnd line_end = LineEnd::CrLf);
   // Throws away what the claimed channel has written and starts it again.
   int Rewrite(int channel);
+  // The digest of every byte given to an output channel since it was opened
+  // or rewritten, line ends included (empty for a channel not open for
+  // output). What reaches the file when no write fails.
+  ByteDigest WrittenDigest(int channel) const;
   void ReleaseClaims();
 
   // --- identity and the steps of a commit -----------------------------------
@@ -182,6 +188,8 @@ class DosFiles {
   int Rename(std::string_view from, std::string_view to);
   // The file's bytes as they are (no line or Ctrl-Z handling).
   int ReadAll(std::string_view dos_name, std::string& bytes) const;
+  // The digest of the file's bytes as they are, read in large blocks.
+  int DigestFile(std::string_view dos_name, ByteDigest& digest) const;
   // Writes a whole small file so that the name holds the old text or the
   // new one, never a part: a new file beside it, on the disk, then renamed
   // over the old one.
@@ -215,7 +223,9 @@ class DosFiles {
   FileOperations& operations_;
   std::filesystem::path working_directory_;
   std::filesystem::path help_directory_;
-  std::map<int, std::unique_ptr<Channel>> channels_;
+  // Indexed by channel number (0 unused): a channel is found at once on
+  // every line read or written.
+  std::array<std::unique_ptr<Channel>, kMaxChannel + 1> channels_;
   std::vector<Claim> claims_;
   std::optional<std::pair<std::string, std::string>> served_input_;
 };

@@ -1,10 +1,32 @@
 #include "run/code_stream.h"
 
+#include <array>
+#include <cstring>
+
 namespace qor {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\x0C'; }
+
+// What a character outside a literal means to the stream.
+enum CharKind : unsigned char { kCode, kBlankChar, kCommentMark, kLetterR, kColon, kQuote };
+
+constexpr std::array<unsigned char, 256> MakeCharKinds() {
+  std::array<unsigned char, 256> kinds{};
+  kinds[static_cast<unsigned char>(' ')] = kBlankChar;
+  kinds[static_cast<unsigned char>('\t')] = kBlankChar;
+  kinds[static_cast<unsigned char>('\x0C')] = kBlankChar;
+  kinds[static_cast<unsigned char>('\'')] = kCommentMark;
+  kinds[static_cast<unsigned char>('R')] = kLetterR;
+  kinds[static_cast<unsigned char>('r')] = kLetterR;
+  kinds[static_cast<unsigned char>(':')] = kColon;
+  kinds[static_cast<unsigned char>('"')] = kQuote;
+  return kinds;
+}
+constexpr std::array<unsigned char, 256> kCharKinds = MakeCharKinds();
+
+CharKind KindOf(char c) { return static_cast<CharKind>(kCharKinds[static_cast<unsigned char>(c)]); }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -56,26 +78,60 @@ void CodeStream::AddLine(std::string_view line, std::string& out) {
   out.resize(line_start + line.size());
   char* const begin = out.data() + line_start;
   char* put = begin;
-  for (std::size_t at = first; at < line.size(); ++at) {
-    const char c = line[at];
+  const std::size_t size = line.size();
+  std::size_t at = first;
+  while (at < size) {
     if (in_literal_) {
-      if (c == '"') in_literal_ = false;
-      if (!IsBlank(c)) *put++ = c;
+      // Up to and with the closing quote; blanks inside are left out.
+      const void* quote = std::memchr(line.data() + at, '"', size - at);
+      const std::size_t stop =
+          quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - line.data()) + 1 : size;
+      for (; at < stop; ++at) {
+        if (!IsBlank(line[at])) *put++ = line[at];
+      }
+      if (quote != nullptr) in_literal_ = false;
       continue;
     }
-    if (IsBlank(c)) continue;
-    if (c == '\'' || ((c == 'R' || c == 'r') && IsRemAt(line, at))) {
-      code_end = at;
-      break;
+    const char c = line[at];
+    switch (KindOf(c)) {
+      case kBlankChar:
+        ++at;
+        continue;
+      case kCommentMark:
+        code_end = at;
+        break;
+      case kLetterR:
+        if (IsRemAt(line, at)) {
+          code_end = at;
+          break;
+        }
+        [[fallthrough]];
+      case kCode:
+        // A run of code characters at a time.
+        statement_open_ = true;
+        if (ignore_letter_case_) {
+          do {
+            *put++ = LowerAscii(line[at++]);
+          } while (at < size && KindOf(line[at]) == kCode);
+        } else {
+          do {
+            *put++ = line[at++];
+          } while (at < size && KindOf(line[at]) == kCode);
+        }
+        continue;
+      case kColon:
+        if (statement_open_) *put++ = kStatementEnd;
+        statement_open_ = false;
+        ++at;
+        continue;
+      case kQuote:
+        in_literal_ = true;
+        *put++ = c;
+        statement_open_ = true;
+        ++at;
+        continue;
     }
-    if (c == ':') {
-      if (statement_open_) *put++ = kStatementEnd;
-      statement_open_ = false;
-      continue;
-    }
-    if (c == '"') in_literal_ = true;
-    *put++ = in_literal_ || !ignore_letter_case_ ? c : LowerAscii(c);
-    statement_open_ = true;
+    break;  // a comment begins
   }
   out.resize(line_start + static_cast<std::size_t>(put - begin));
 

@@ -5,13 +5,19 @@
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
 #include "platform/dos_errors.h"
+#include "run/listing_follow.h"
 #include "run/program_equality.h"
 
 namespace qor {
 
 using namespace colour;
 
-void OutputCommit::CommitOutput() {
+void OutputCommit::CommitOutput(const ListingFollow* followed) {
+  followed_ = followed;
+  struct Forget {
+    const ListingFollow*& followed;
+    ~Forget() { followed = nullptr; }
+  } forget{followed_};
   const bool show_lines_read = flags_.LinesRead > 0 && state_.HomeDirPresent;
   if (state_.ViewOnly) {
     // Once it is the include listing the work file is gone.
@@ -158,6 +164,14 @@ std::string DescribeLine(long number, const std::string& text, const char* which
 bool OutputCommit::ListingHoldsProgram() {
   const PassState& pass = pass_;
   const std::string& crlf = texts_.CrLf;
+  if (followed_ != nullptr && followed_->FoundSameProgram(settings_.LowercaseOption)) {
+    // The pass found the same program in what it wrote; the work file must
+    // hold exactly that.
+    ByteDigest on_disk;
+    if (files_.DigestFile(pass.WorkFileName, on_disk) == 0 && on_disk == followed_->Written()) return true;
+  }
+  // Otherwise both files are read again and compared, which also names
+  // where they part.
   const ListingCheck check = CheckListingHoldsProgram(files_, pass.FileSpec, pass.WorkFileName,
                                                       settings_.LowercaseOption);
   if (check.Holds()) return true;

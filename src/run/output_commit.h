@@ -28,6 +28,8 @@
 
 namespace qor {
 
+class ListingFollow;
+
 class OutputCommit {
  public:
   OutputCommit(const FixedTexts& texts, const RunSettings& settings, const RequestFlags& flags, RunState& state, PassState& pass, const ListingWriter& writer, DosFiles& files, Console& console, Dialogs& dialogs, Waits& waits, EchoScreen& echo_screen, ErrorHandlers& handlers, RunSummary& summary)
@@ -46,9 +48,11 @@ class OutputCommit {
         summary_(summary) {}
 
   // Entered at the end of a pass, after the source and the work file were
-  // closed. Returns to the request loop (the next batch entry or the exit
-  // question) unless a failure ends the program.
-  void CommitOutput();
+  // closed; `followed` holds what the pass found comparing the listing with
+  // its source, when it did (nullptr: the files are compared here). Returns
+  // to the request loop (the next batch entry or the exit question) unless a
+  // failure ends the program.
+  void CommitOutput(const ListingFollow* followed = nullptr);
   // Turns the work file into the include listing `CldName`.
   void WriteIncludeListing();
 
@@ -86,6 +90,7 @@ class OutputCommit {
   EchoScreen& echo_screen_;
   ErrorHandlers& handlers_;
   RunSummary& summary_;
+  const ListingFollow* followed_ = nullptr;  // during CommitOutput
 };
 
 }  // namespace qor

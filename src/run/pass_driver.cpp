@@ -56,6 +56,13 @@ void PassDriver::RunPass() {
   pass.WorkFileName = pass.BaseFileSpec + ".@$@";
   pass.OpenName = Trim(pass.WorkFileName);
   if (writer_.WritesWorkFile() && !ClaimWorkFile(line_end_)) return;
+  if (writer_.WritesWorkFile()) {
+    follow_.Start(settings_.LowercaseOption);
+    writer_.WatchWorkFile(&follow_);
+  } else {
+    follow_.Stop();
+    writer_.WatchWorkFile(nullptr);
+  }
   writer_.RestartListing();
 
   engine_.StartPass(Trim(pass.FileSpec));
@@ -76,15 +83,25 @@ void PassDriver::RunPass() {
   EndOfPass();
 }
 
-// The source as the reader sees it: channel #1.
+// The source as the reader sees it: channel #1. Every line read goes to the
+// check of the listing as it is.
 class PassDriver::ChannelSource : public LineSource {
  public:
-  explicit ChannelSource(DosFiles& files) : files_(files) {}
-  bool AtEnd() override { return files_.AtEnd(kSourceChannel); }
-  int ReadLine(std::string& line) override { return files_.ReadLine(kSourceChannel, line); }
+  ChannelSource(DosFiles& files, ListingFollow& follow) : files_(files), follow_(follow) {}
+  bool AtEnd() override {
+    const bool at_end = files_.AtEnd(kSourceChannel);
+    if (at_end) follow_.SourceEnded();
+    return at_end;
+  }
+  int ReadLine(std::string& line) override {
+    const int error = files_.ReadLine(kSourceChannel, line);
+    if (error == 0) follow_.SourceLine(line);
+    return error;
+  }
 
  private:
   DosFiles& files_;
+  ListingFollow& follow_;
 };
 
 // What the reading filters start beside the listing in a run.
@@ -120,7 +137,7 @@ class PassDriver::PassReading : public ReadingSeams {
 };
 
 void PassDriver::ReadStatements() {
-  ChannelSource source(files_);
+  ChannelSource source(files_, follow_);
   PassReading seams(*this);
   SourceReader reader(settings_, flags_, pass_, texts_, engine_.State(), state_, source, seams);
   reader_ = &reader;
@@ -297,6 +314,8 @@ void PassDriver::EndOfPass() {
     listing_complete_ = true;
     return;
   }
+  follow_.ListingEnded(files_.WrittenDigest(kWorkChannel));
+  writer_.WatchWorkFile(nullptr);
   int close_error = files_.Close(kWorkChannel);
   int write_error = writer_.WriteError() != 0 ? writer_.WriteError() : close_error;
   long long dot = FileNameDot(pass.FileSpecCopy);
@@ -394,6 +413,9 @@ void PassDriver::LowerCaseStatement() {
   LetterCase(writer_, console_, settings_, flags_, texts_).LowercaseStatement(pass_.StatementText);
 }
 
-void PassDriver::CommitOutput() { commit_.CommitOutput(); }
+void PassDriver::CommitOutput() {
+  commit_.CommitOutput(&follow_);
+  follow_.Stop();
+}
 
 }  // namespace qor

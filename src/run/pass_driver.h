@@ -25,6 +25,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "run/error_handlers.h"
+#include "run/listing_follow.h"
 #include "run/output_commit.h"
 #include "run/run_summary.h"
 
@@ -143,6 +144,9 @@ class PassDriver {
   ListingHeader& header_;
   ErrorHandlers& handlers_;
   OutputCommit& commit_;
+  // The check of the listing against its source, made while the pass reads
+  // and writes; the commit takes its finding.
+  ListingFollow follow_;
   SourceReader* reader_ = nullptr;  // while the statements are read
   // The read error that ended taking lines, 0 while the source reads well.
   int read_error_ = 0;

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "common/basic_text.h"
+
 namespace qor {
+
+std::string_view ReportedPart(std::string_view line) {
+  const std::size_t blanks = line.size() - SkipLeadingBlanks(line).size();
+  return line.substr(0, blanks + kReportedChars);
+}
 
 void ProgramComparison::Side::Consume(std::size_t count) {
   head += count;
@@ -25,11 +32,23 @@ void ProgramComparison::Side::Consume(std::size_t count) {
   }
 }
 
+void ProgramComparison::Side::ConsumeCode(std::size_t count) {
+  head += count;
+  if (head == chars.size()) {
+    chars.clear();
+    head = 0;
+  } else if (head > 4096 && head * 2 > chars.size()) {
+    chars.erase(0, head);
+    head = 0;
+  }
+}
+
 void ProgramComparison::Side::PushLine(long number, std::string_view text, std::size_t count) {
   if (used_lines == lines.size()) lines.emplace_back();
   Line& line = lines[used_lines++];
   line.number = number;
-  line.text.assign(text);
+  line.text.assign(ReportedPart(text));
+  produced = true;
   line.remaining = count;
 }
 
@@ -38,6 +57,10 @@ void ProgramComparison::Add(Side& side, std::string_view line) {
   if (Differs()) return;
   const std::size_t before = side.chars.size();
   side.code.AddLine(line, side.chars);
+  if (!name_lines_) {
+    if (side.chars.size() > before) side.produced = true;
+    return CompareCode();
+  }
   if (side.chars.size() > before) {
     side.PushLine(side.lines_read, line, side.chars.size() - before);
   }
@@ -50,6 +73,10 @@ void ProgramComparison::End(Side& side) {
   if (Differs()) return;
   const std::size_t before = side.chars.size();
   side.code.End(side.chars);
+  if (!name_lines_) {
+    if (side.chars.size() > before) side.produced = true;
+    return CompareCode();
+  }
   // A statement that ends with the text belongs to its last line.
   if (side.chars.size() > before) {
     if (!side.HoldsLines()) side.PushLine(side.lines_read, {}, 0);
@@ -80,6 +107,20 @@ void ProgramComparison::Compare() {
   const bool listing_short = listing_.ended && listing_.Held() == 0 && source_.Held() > 0;
   if (source_short) difference_ = CodeDifference{0, "", listing_.HeadLine(), listing_.HeadText()};
   if (listing_short) difference_ = CodeDifference{source_.HeadLine(), source_.HeadText(), 0, ""};
+}
+
+void ProgramComparison::CompareCode() {
+  const std::size_t run = std::min(source_.Held(), listing_.Held());
+  const char* const source_at = source_.chars.data() + source_.head;
+  if (!std::equal(source_at, source_at + run, listing_.chars.data() + listing_.head)) {
+    difference_ = CodeDifference{};
+    return;
+  }
+  source_.ConsumeCode(run);
+  listing_.ConsumeCode(run);
+  const bool one_short = (source_.ended && source_.Held() == 0 && listing_.Held() > 0) ||
+                         (listing_.ended && listing_.Held() == 0 && source_.Held() > 0);
+  if (one_short) difference_ = CodeDifference{};
 }
 
 ListingCheck CheckListingHoldsProgram(DosFiles& files, std::string_view source, std::string_view listing,

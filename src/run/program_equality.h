@@ -19,7 +19,8 @@ namespace qor {
 inline constexpr std::string_view kListingNotTheProgram = "The formatted listing does not hold the program of ";
 
 // Where two texts stop holding the same code: the line (1-based) and its
-// text on each side; line 0 when that side had ended.
+// text on each side (as much as a report shows: see ReportedPart); line 0
+// when that side had ended.
 struct CodeDifference {
   long source_line = 0;
   std::string source_text;
@@ -27,10 +28,29 @@ struct CodeDifference {
   std::string listing_text;
 };
 
+// The part of a line a difference keeps: the line up to kReportedChars
+// characters past its leading blanks, so a line of megabytes is not copied.
+inline constexpr std::size_t kReportedChars = 64;
+std::string_view ReportedPart(std::string_view line);
+
 class ProgramComparison {
  public:
   // `ignore_letter_case`: the listing was lowered outside its literals.
-  explicit ProgramComparison(bool ignore_letter_case) : source_(ignore_letter_case), listing_(ignore_letter_case) {}
+  // Without `name_lines` only whether the texts differ is found: the lines
+  // are neither counted against the code nor kept, and a difference names
+  // none (for a caller that reads the texts again to report one).
+  explicit ProgramComparison(bool ignore_letter_case, bool name_lines = true)
+      : ignore_letter_case_(ignore_letter_case), name_lines_(name_lines), source_(ignore_letter_case),
+        listing_(ignore_letter_case) {}
+
+  bool IgnoresLetterCase() const { return ignore_letter_case_; }
+  // TRUE once a line of the listing has put out code.
+  bool ListingHadCode() const { return listing_.produced; }
+  // The listing starts again from its first line; only while it has put out
+  // no code (what was compared cannot be taken back).
+  void RestartListing() {
+    if (!ListingHadCode()) listing_ = Side(ignore_letter_case_);
+  }
 
   void AddSourceLine(std::string_view line) { Add(source_, line); }
   void AddListingLine(std::string_view line) { Add(listing_, line); }
@@ -56,6 +76,8 @@ class ProgramComparison {
     long HeadLine() const { return Front().number; }
     // Drops `count` compared characters, all of the head line.
     void Consume(std::size_t count);
+    // Drops `count` compared characters (lines not named).
+    void ConsumeCode(std::size_t count);
 
     struct Line {
       long number = 0;
@@ -78,12 +100,17 @@ class ProgramComparison {
     std::size_t used_lines = 0;
     long lines_read = 0;
     bool ended = false;
+    bool produced = false;  // code was put out
   };
 
   void Add(Side& side, std::string_view line);
   void End(Side& side);
   void Compare();
+  // The same without lines: as far as both sides hold code.
+  void CompareCode();
 
+  bool ignore_letter_case_;
+  bool name_lines_;
   Side source_;
   Side listing_;
   std::optional<CodeDifference> difference_;

@@ -1,0 +1,137 @@
+// The check that the listing holds its source's program, made while the
+// pass reads and writes, and the commit's confirmation that the work file
+// on the disk holds what was written.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/control_flow.h"
+#include "run/listing_follow.h"
+#include "run/program_equality.h"
+#include "support/failing_file_operations.h"
+#include "support/program_harness.h"
+
+namespace qor {
+namespace {
+
+using testing::FailingFileOperations;
+using testing::ProgramHarness;
+
+struct FollowCase {
+  const char* what;
+  std::vector<std::string> source;
+  // "<restart>" starts the listing again.
+  std::vector<std::string> listing;
+  bool lowered_during_pass;  // the letter-case rule asked at the commit
+  bool same;
+};
+
+TEST(ListingFollow, FindsTheSameProgramOnlyWhenTheWholeOfBothWasCompared) {
+  const std::vector<FollowCase> cases = {
+      {"indented with a comment moved", {"A = 1", "IF A THEN B = 2 ' b"}, {"'head~", "  A = 1", "  IF A THEN B = 2", "' b"}, false, true},
+      {"a statement lost", {"A = 1", "B = 2"}, {"  A = 1"}, false, false},
+      {"a header before the restart", {"A = 1"}, {"'head~", "<restart>", "'head~", "  A = 1"}, false, true},
+      {"code before the restart", {"A = 1"}, {"  A = 1", "<restart>", "  A = 1"}, false, false},
+      {"a line that reads back as two", {"A = 1: B = 2"}, {"  A = 1\r\n  B = 2"}, false, false},
+      {"a Ctrl-Z in a written line", {"A = 1"}, {"  A = 1", "' \x1A"}, false, false},
+      {"another letter-case rule at the commit", {"A = 1"}, {"  A = 1"}, true, false},
+  };
+  for (const FollowCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListingFollow follow;
+    follow.Start(false);
+    for (const std::string& line : c.source) follow.SourceLine(line);
+    follow.SourceEnded();
+    for (const std::string& line : c.listing) {
+      line == "<restart>" ? follow.Restarted() : follow.LineWritten(line);
+    }
+    ByteDigest written;
+    written.Add("bytes");
+    follow.ListingEnded(written);
+    EXPECT_EQ(follow.FoundSameProgram(c.lowered_during_pass), c.same);
+    if (c.same) {
+      EXPECT_TRUE(follow.Written() == written);
+    }
+  }
+  ListingFollow unfinished;
+  unfinished.Start(false);
+  unfinished.SourceLine("A = 1");
+  unfinished.LineWritten("A = 1");
+  unfinished.ListingEnded({});
+  EXPECT_FALSE(unfinished.FoundSameProgram(false)) << "a source not read to its end";
+}
+
+TEST(ByteDigest, TheSameHoweverTheBytesAreCut) {
+  const std::string text = "  PRINT \"text\" ' formatted\r\nEND\r\n";
+  ByteDigest whole;
+  whole.Add(text);
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    ByteDigest pieces;
+    pieces.Add(std::string_view(text).substr(0, cut));
+    pieces.Add(std::string_view(text).substr(cut));
+    EXPECT_TRUE(pieces == whole) << cut;
+  }
+  ByteDigest changed;
+  changed.Add("  PRINT \"texT\" ' formatted\r\nEND\r\n");
+  EXPECT_FALSE(changed == whole);
+  ByteDigest longer;
+  longer.Add(text + std::string(1, '\0'));
+  EXPECT_FALSE(longer == whole);
+}
+
+std::string Source() {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "IF A THEN\r\nPRINT " + std::to_string(i) + "\r\nEND IF\r\n";
+  return text;
+}
+
+// The work file is changed on the disk after the pass wrote it, before it is
+// put on the disk: the commit does not take what the pass compared for what
+// the file holds.
+TEST(ListingFollow, AWorkFileChangedAfterItWasWrittenIsComparedAgain) {
+  struct Change {
+    const char* what;
+    std::string from;
+    std::string to;
+    bool committed;
+  };
+  for (const Change& change : {Change{"another program", "PRINT 150", "PRINT 151", false},
+                               Change{"a comment only", "PRINT 150", "PRINT 150 ' note", true}}) {
+    SCOPED_TRACE(change.what);
+    ProgramHarness run;
+    run.WriteFile("X.BAS", Source());
+    FailingFileOperations watching(-1, 0);
+    // The work file is put on the disk when it is closed, its listing
+    // complete.
+    std::function<void()> change_listing = [&] {
+      std::string listing = run.ReadFile("X.@$@");
+      const std::size_t at = listing.find(change.from);
+      if (at == std::string::npos) return watching.BeforeFirst("fsync", change_listing);
+      listing.replace(at, change.from.size(), change.to);
+      run.WriteFile("X.@$@", listing);
+    };
+    watching.BeforeFirst("fsync", change_listing);
+    run.SetFileOperations(&watching);
+    run.Console().PushPromptKey(Key::AltOf('Y'));
+    const int status = run.Run("X.BAS 2 /D");
+    if (change.committed) {
+      EXPECT_EQ(status, kExitOk);
+      EXPECT_EQ(run.ReadFile("X.BAK"), Source());
+      EXPECT_NE(run.ReadFile("X.BAS").find("PRINT 150 ' note"), std::string::npos);
+    } else {
+      EXPECT_EQ(status, kExitRequestFailed);
+      EXPECT_EQ(run.ReadFile("X.BAS"), Source());
+      EXPECT_NE(run.ReadFile("X.@$@").find("PRINT 151"), std::string::npos);
+      std::string refusal;
+      for (const DialogRecord& box : run.Dialogs()) {
+        if (box.text.starts_with(kListingNotTheProgram)) refusal = box.text;
+      }
+      EXPECT_NE(refusal.find("line 452 of the source: PRINT 150"), std::string::npos) << refusal;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qor
