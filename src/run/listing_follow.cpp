@@ -1,6 +1,6 @@
 #include "run/listing_follow.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace qor {
 
@@ -8,12 +8,7 @@ namespace {
 
 // A line that holds a line end or a Ctrl-Z reads back as other lines than
 // the one written.
-bool ReadsBackAsOneLine(std::string_view line) {
-  for (const char c : {'\r', '\n', '\x1A'}) {
-    if (!line.empty() && std::memchr(line.data(), c, line.size()) != nullptr) return false;
-  }
-  return true;
-}
+bool ReadsBackAsOneLine(std::string_view line) { return line.find_first_of("\r\n\x1A") == std::string_view::npos; }
 
 }  // namespace
 

@@ -11,6 +11,19 @@ std::string_view ReportedPart(std::string_view line) {
   return line.substr(0, blanks + kReportedChars);
 }
 
+namespace {
+
+// Compared characters are dropped in large steps, so that a long line
+// compared piece by piece is not moved for every piece.
+void DropComparedChars(std::string& chars, std::size_t& head) {
+  if (head > 4096 && head * 2 > chars.size()) {
+    chars.erase(0, head);
+    head = 0;
+  }
+}
+
+}  // namespace
+
 void ProgramComparison::Side::Consume(std::size_t count) {
   head += count;
   if ((Front().remaining -= count) == 0) ++first_line;
@@ -24,12 +37,7 @@ void ProgramComparison::Side::Consume(std::size_t count) {
     used_lines -= first_line;
     first_line = 0;
   }
-  // Compared characters are dropped in large steps, so that a long line
-  // compared piece by piece is not moved for every piece.
-  if (head > 4096 && head * 2 > chars.size()) {
-    chars.erase(0, head);
-    head = 0;
-  }
+  DropComparedChars(chars, head);
 }
 
 void ProgramComparison::Side::ConsumeCode(std::size_t count) {
@@ -37,9 +45,8 @@ void ProgramComparison::Side::ConsumeCode(std::size_t count) {
   if (head == chars.size()) {
     chars.clear();
     head = 0;
-  } else if (head > 4096 && head * 2 > chars.size()) {
-    chars.erase(0, head);
-    head = 0;
+  } else {
+    DropComparedChars(chars, head);
   }
 }
 
