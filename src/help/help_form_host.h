@@ -6,6 +6,9 @@
 
 namespace qor {
 
+// The help line the form shows when nothing in particular is explained.
+inline constexpr std::string_view kRestingHelpLine = "Use Tab or Shift-Tab or Alt-highlighted Keys";
+
 class HelpFormHost {
  public:
   virtual ~HelpFormHost() = default;

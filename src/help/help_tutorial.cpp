@@ -10,8 +10,6 @@ namespace qor {
 
 namespace {
 
-constexpr std::string_view kRestingHelpLine = "Use Tab or Shift-Tab or Alt-highlighted Keys";
-
 // The mouse question, built with the line rules of the information box but
 // not padded to its ten lines.
 std::string MouseQuestion() {

@@ -31,8 +31,7 @@ std::string SavedDefaults::Load() {
   if (error == dos_error::kFileNotFound || (error == 0 && length == 0)) {
     state_.MessageTitle = "Creating Default Options File";
     dialogs_.Message("No " + name + " in this directory.", kMessageOk, state_.MessageTitle);
-    error = WriteOneLine("");
-    if (error != 0) ReportFailure("Can not write", error);
+    Erase();
     return "";
   }
   if (error != 0) {
@@ -56,10 +55,6 @@ int SavedDefaults::Save(std::string_view defaults) {
   return error;
 }
 
-int SavedDefaults::Erase() {
-  int error = WriteOneLine("");
-  if (error != 0) ReportFailure("Can not write", error);
-  return error;
-}
+int SavedDefaults::Erase() { return Save(""); }
 
 }  // namespace qor

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/basic_text.h"
+
 namespace qor {
 
 namespace {
@@ -22,12 +23,6 @@ constexpr int kWideColumns = 5;
 // What starting the shell gives when no process could be made.
 constexpr int kNoShell = -1;
 constexpr int kWideCellWidth = Console::kColumns / kWideColumns;
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 bool HasWildcard(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
 
@@ -45,7 +40,7 @@ DirRequest ParseDirCommand(std::string_view command_line) {
   DirRequest request;
   std::string_view rest = command_line;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  if (Upper(rest.substr(0, 3)) == "DIR") rest.remove_prefix(3);
+  if (UpperCase(rest.substr(0, 3)) == "DIR") rest.remove_prefix(3);
 
   std::vector<std::string> paths;
   std::size_t at = 0;
@@ -57,7 +52,7 @@ DirRequest ParseDirCommand(std::string_view command_line) {
     if (rest[at] == '/') {
       std::size_t end = rest.find_first_of(" \t,/", at + 1);
       if (end == std::string_view::npos) end = rest.size();
-      const std::string word = Upper(rest.substr(at + 1, end - at - 1));
+      const std::string word = UpperCase(rest.substr(at + 1, end - at - 1));
       if (word == "W") {
         request.wide = true;
       } else if (word == "P") {

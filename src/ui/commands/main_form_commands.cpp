@@ -9,7 +9,6 @@ namespace qor {
 namespace {
 
 constexpr std::string_view kNeutral = "cmdnull";
-constexpr std::string_view kRestingHelpLine = "Use Tab or Shift-Tab or Alt-highlighted Keys";
 constexpr std::string_view kYesNoHelpLine =
     "Use Alt-Y or Alt-N: Tabs for Control with Spacebar/Enter to Select.";
 constexpr std::string_view kPressEnterHelpLine = "Press Enter or Spacebar";
@@ -138,7 +137,7 @@ void MainFormCommands::DosShell() {
   const bool ran = interpreter_.RunShell();
   view_.Show();
   view_.Redraw();
-  if (!ran) dialogs_.Message("The shell could not be started.", kMessageOk, "Opps!");
+  if (!ran) dialogs_.Message("The shell could not be started.", kMessageOk, kOopsTitle);
 }
 
 void MainFormCommands::NulClick() {

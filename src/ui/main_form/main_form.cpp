@@ -290,7 +290,7 @@ void MainForm::Load() {
   form_.Find("optstyle", 3)->SetEnabled(false);
 
   ProbeMonitor();
-  SetHelpLine(kRestingHelp);
+  SetHelpLine(kRestingHelpLine);
   ApplyScreenColors();
   SetCaption("lbldefaultvalues", defaults_.Load());
 

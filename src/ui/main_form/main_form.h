@@ -60,9 +60,6 @@ class MainForm : public MainFormView {
   void SetLanguageControlsVisible(bool visible) override;
   int ScreenLinesLimit() const override { return form_state_.ScreenLinesLimit; }
 
-  // The resting text of the help line.
-  static constexpr std::string_view kRestingHelp = "Use Tab or Shift-Tab or Alt-highlighted Keys";
-
  private:
   void Build();
   void WireEvents();
