@@ -1,24 +1,21 @@
 #include "common/run_settings.h"
 
+#include <utility>
+
 namespace qor {
 
 void ResetForRequest(RunSettings& settings, RequestFlags& flags) {
-  // Kept from the request before: ColonOption, IncludeListingOption,
-  // PageLength, StatementsPerPage, PageOverflowLimit, IndentColumns and
-  // OptionString.
-  settings.DocumentOption = false;
-  settings.UndocumentOption = false;
-  settings.InlineOption = false;
-  settings.LowercaseOption = false;
-  settings.MinimizeOption = false;
-  settings.EchoAllText = true;
-  settings.EchoRoutinesOnly = false;
-  settings.RemoveNotesOption = false;
-  settings.OpenBraceOption = false;
-  settings.CloseBraceOption = false;
-  settings.StripPageBreaks = true;
-  settings.PaginationOn = false;
-  settings.IndentStyle = StyleTenvik;
+  // A request starts from the defaults; these are kept from the request
+  // before.
+  RunSettings fresh;
+  fresh.ColonOption = settings.ColonOption;
+  fresh.IncludeListingOption = settings.IncludeListingOption;
+  fresh.PageLength = settings.PageLength;
+  fresh.StatementsPerPage = settings.StatementsPerPage;
+  fresh.PageOverflowLimit = settings.PageOverflowLimit;
+  fresh.IndentColumns = settings.IndentColumns;
+  fresh.OptionString = std::move(settings.OptionString);
+  settings = std::move(fresh);
   flags = RequestFlags{};
 }
 

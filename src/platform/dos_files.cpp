@@ -728,35 +728,27 @@ int DosFiles::Rename(std::string_view from, std::string_view to) {
 
 int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
   bytes.clear();
-  fs::path host_path;
-  if (const int error = Resolve(dos_name, host_path)) return error;
-  int fd = -1;
-  if (const int error = OpenHostFile(host_path, Mode::Input, fd)) return error;
-  std::string chunk(64 * 1024, '\0');
-  int error = dos_error::kNone;
-  while (true) {
-    const ssize_t count = Retried([&] { return operations_.Read(fd, chunk.data(), chunk.size()); });
-    if (count < 0) error = LastError();
-    if (count <= 0) break;
-    bytes.append(chunk.data(), static_cast<std::size_t>(count));
-  }
-  CloseDescriptor(fd);
-  return error;
+  return ReadBlocks(dos_name, 64 * 1024, [&](std::string_view block) { bytes.append(block); });
 }
 
 int DosFiles::DigestFile(std::string_view dos_name, ByteDigest& digest) const {
   digest = ByteDigest{};
+  return ReadBlocks(dos_name, 1024 * 1024, [&](std::string_view block) { digest.Add(block); });
+}
+
+int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
+                         const std::function<void(std::string_view)>& take) const {
   fs::path host_path;
   if (const int error = Resolve(dos_name, host_path)) return error;
   int fd = -1;
   if (const int error = OpenHostFile(host_path, Mode::Input, fd)) return error;
-  std::string block(1024 * 1024, '\0');
+  std::string block(block_size, '\0');
   int error = dos_error::kNone;
   while (true) {
     const ssize_t count = Retried([&] { return operations_.Read(fd, block.data(), block.size()); });
     if (count < 0) error = LastError();
     if (count <= 0) break;
-    digest.Add(std::string_view(block.data(), static_cast<std::size_t>(count)));
+    take(std::string_view(block.data(), static_cast<std::size_t>(count)));
   }
   CloseDescriptor(fd);
   return error;

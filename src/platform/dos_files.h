@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -217,6 +218,9 @@ class DosFiles {
   // The file `operations_` calls open for a channel.
   int OpenHostFile(const std::filesystem::path& path, OpenMode mode, int& fd) const;
   void CloseDescriptor(int fd) const;
+  // ReadAll and DigestFile: the file's bytes handed to `take` block by block.
+  int ReadBlocks(std::string_view dos_name, std::size_t block_size,
+                 const std::function<void(std::string_view)>& take) const;
   bool IsClaimed(dev_t device, ino_t inode) const;
 
   HostFileOperations host_operations_;
