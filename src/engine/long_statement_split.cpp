@@ -20,8 +20,6 @@ constexpr std::size_t kContinuedLineLength = 80;
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsWordBreak(std::string_view text, std::size_t index) {
   if (text.size() - index < 4) return false;
   for (std::string_view word : kWordBreaks) {

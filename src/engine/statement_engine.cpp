@@ -157,14 +157,14 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
 }
 
 void StatementEngine::ClassifyAndCarryOut() {
-  const ClassifiedCode found = ClassifyStatement(statement_, state_.FormMode);
+  ClassifiedCode found = ClassifyStatement(statement_, state_.FormMode);
   const Classification& c = found.classification;
   statement_.StatementClass = c.statement_class;
   statement_.IndentEffect = c.effect;
   statement_.AlignWithOpener = c.align_with_opener;
   statement_.LosesTerminalColon = found.loses_terminal_colon;
   statement_.Classified = true;
-  classified_code_ = found.code;
+  classified_code_ = std::move(found.code);
   const StatementClassCode cls = c.statement_class;
   if (cls == ClassOther) return;
 
@@ -182,9 +182,9 @@ void StatementEngine::ClassifyAndCarryOut() {
   if (OpensNestedBlock(cls)) {
     seams_.OpenBlock(cls);
   } else if (ContinuesNestedBlock(cls)) {
-    seams_.CheckBlock(cls, found.code);
+    seams_.CheckBlock(cls, *classified_code_);
   } else if (ClosesNestedBlock(cls)) {
-    seams_.CloseBlock(cls, found.code);
+    seams_.CloseBlock(cls, *classified_code_);
   }
 }
 

@@ -107,8 +107,7 @@ void SplitStatement(std::string& text, std::string& comment, std::string& first_
   }
   const std::size_t end = text.find_first_of(" :");
   first_word.assign(text, 0, end);
-  for (char& c : first_word)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : first_word) c = UpperAscii(c);
 }
 
 SplitParts SplitStatement(std::string& text) {
@@ -139,8 +138,7 @@ bool IsLabelLineCandidate(std::string_view statement) {
 bool IsCommentLineText(std::string_view text) {
   const std::string_view bare = WithoutLeadingBlanks(text);
   if (bare.starts_with('\'')) return true;
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  return bare.size() >= 3 && upper(bare[0]) == 'R' && upper(bare[1]) == 'E' && upper(bare[2]) == 'M';
+  return bare.size() >= 3 && UpperAscii(bare[0]) == 'R' && UpperAscii(bare[1]) == 'E' && UpperAscii(bare[2]) == 'M';
 }
 
 bool IsHeadingCommentText(std::string_view text) {

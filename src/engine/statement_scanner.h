@@ -24,6 +24,9 @@ TakenLineNumber TakeLineNumber(std::string& text);
 // number never runs into the statement.
 std::string LineNumberField(std::string_view digits);
 
+// `c` in upper case when it is an ASCII letter; other bytes stay as they are.
+constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // Where the trailing comment starts: the leftmost "'" or "REM " (upper
 // case, at the start of the text or after a blank, tab or colon, never at
 // the end of a longer word) that stands outside a string literal, that is
