@@ -31,43 +31,7 @@ cd "$work"
 copy_sync=""
 if grep -rqs 'fsync' "$root/src/platform" "$root/src/run"; then copy_sync=" && sync OUT.BAS"; fi
 
-# A QuickBasic listing of LINES lines with CR LF ends: procedures holding
-# FOR, IF/ELSE, SELECT CASE, DO/LOOP and WHILE blocks, trailing comments and
-# a TYPE block, unindented.
-generate() {
-  mawk -v lines="$1" 'BEGIN {
-    n = 0
-    while (n < lines) {
-      k++
-      print "SUB Work" k " (A AS INTEGER, B$)\r"
-      print "DIM Total AS LONG\r"
-      print "FOR I = 1 TO A\r"
-      print "IF I MOD 3 = 0 THEN\r"
-      print "PRINT \"Fizz\"; I   '"'"' every third\r"
-      print "ELSEIF I MOD 5 = 0 THEN\r"
-      print "PRINT B$: Total = Total + I\r"
-      print "ELSE\r"
-      print "SELECT CASE I\r"
-      print "CASE 1 TO 10\r"
-      print "Total = Total - 1\r"
-      print "CASE ELSE\r"
-      print "DO WHILE Total > 100\r"
-      print "Total = Total \\ 2\r"
-      print "LOOP\r"
-      print "END SELECT\r"
-      print "END IF\r"
-      print "NEXT I\r"
-      print "WHILE Total > 0: Total = Total - 7: WEND\r"
-      print "END SUB\r"
-      print "\r"
-      print "TYPE Rec" k "\r"
-      print "Name AS STRING * 20\r"
-      print "Size AS LONG\r"
-      print "END TYPE\r"
-      n += 25
-    }
-  }' | head -n "$1"
-}
+source "$root/bench/generate_listing.sh"
 
 # The commands of one size run in rounds: each round times every command a
 # few times, one after the other, so that a ratio is taken between runs made
@@ -130,8 +94,7 @@ printf '%s\n' "${awk_rows[@]}"
 # One statement of 1 MB and one of 2 MB: the time should double, the
 # memory stay within a few bytes per byte of the line.
 for mb in 1 2; do
-  mawk -v n=$((mb * 1024 * 1024)) 'BEGIN { s = "x"; while (length(s) < n) s = s s
-    printf "PRINT \"%s\"\r\nEND\r\n", substr(s, 1, n) }' > "LONG$mb.BAS"
+  generate_long_line $((mb * 1024 * 1024)) > "LONG$mb.BAS"
 done
 hyperfine --style none --warmup 1 --runs "$((runs * rounds))" --prepare "cp LONG1.BAS RUN.BAS" \
   --export-json long1.json "$qor RUN.BAS 2 /D6 </dev/null >/dev/null 2>&1" >/dev/null 2>>hyperfine.log
