@@ -7,20 +7,6 @@
 
 namespace qor {
 
-std::string_view SkipLeadingBlanks(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
-  return text.substr(start);
-}
-
-int StartsWith(std::string_view text, std::string_view prefix) {
-  return Logical(SkipLeadingBlanks(text).starts_with(prefix));
-}
-
-int EndsWith(std::string_view text, std::string_view suffix) {
-  return Logical(text.ends_with(suffix));
-}
-
 std::string FitToWidth(std::string_view text, int width) {
   std::string result(SkipLeadingBlanks(text));
   if (width < 0) width = 0;
@@ -42,20 +28,6 @@ std::string TrimBlanksAndTabs(std::string_view text) { return TrimRightBlanksAnd
 
 std::string TrimRightBlanksAndTabs(std::string_view text) { return std::string(WithoutTrailingBlanksAndTabs(text)); }
 
-// Plain loops: a search for characters not in a set of two calls memchr for
-// every character.
-std::string_view AfterIndentation(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  return text.substr(start);
-}
-
-std::string_view WithoutTrailingBlanksAndTabs(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return text.substr(0, end);
-}
-
 void StripLeadingTabs(std::string& text) {
   const std::size_t tabs = text.find_first_not_of('\t');
   text.erase(0, tabs == std::string::npos ? text.size() : tabs);
@@ -66,6 +38,29 @@ std::string UpperCase(std::string_view text) {
   for (char& c : result)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return result;
+}
+
+bool EqualsUpper(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UpperAscii(text[i]) != upper[i]) return false;
+  return true;
+}
+
+bool EndsWithUpper(std::string_view text, std::string_view upper) {
+  return text.size() >= upper.size() && EqualsUpper(text.substr(text.size() - upper.size()), upper);
+}
+
+bool ContainsUpper(std::string_view text, std::string_view upper) {
+  if (upper.empty()) return true;
+  if (text.size() < upper.size()) return false;
+  const char first = upper.front();
+  const std::string_view rest = upper.substr(1);
+  const std::size_t last_start = text.size() - upper.size();
+  for (std::size_t i = 0; i <= last_start; ++i) {
+    if (UpperAscii(text[i]) == first && EqualsUpper(text.substr(i + 1, rest.size()), rest)) return true;
+  }
+  return false;
 }
 
 std::string LowerCase(std::string_view text) {
@@ -105,10 +100,6 @@ long long InStr(std::string_view text, std::string_view what, long long start) {
 long long InStrRev(std::string_view text, std::string_view what) {
   std::size_t found = text.rfind(what);
   return found == std::string_view::npos ? 0 : static_cast<long long>(found) + 1;
-}
-
-bool Contains(std::string_view text, std::string_view what) {
-  return text.find(what) != std::string_view::npos;
 }
 
 long long FileNameDot(std::string_view path) {

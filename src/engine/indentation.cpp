@@ -33,31 +33,34 @@ void AppendOnCommentGrid(std::string& text, std::string_view comment) {
 
 void Indentation::SplitStatementParts(ClassifiedStatement& statement) {
   std::string& text = statement.StatementText;
-  SplitStatement(text, statement.CommentPart, statement.FirstWord);
-  statement.CodePart = text;
+  SplitStatement(text, FindCommentStart(text), statement.CommentPart, statement.FirstWord);
+  statement.HasCode = !text.empty();
   if (state_.IndentLevel < 0) state_.IndentLevel = 0;
 }
 
 void Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate) {
   std::string& text = statement.StatementText;
+  const std::string& comment = statement.CommentPart;
   const int columns = settings_.IndentColumns;
-  if (!statement.CodePart.empty()) {
+  if (statement.HasCode) {
+    // The statement text is the code part: it is indented where it stands.
+    if (settings_.DocumentOption) statement.CodePart = text;
     if (label_line_candidate && !statement.HasTrailingComment() && !statement.LosesTerminalColon &&
         !IsKeywordClass(statement.StatementClass)) {
       state_.LabelExtra = 1;
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;
     const std::size_t pad = PadWidth(state_.IndentLevel + extra, columns);
-    ReserveExactly(text, pad + statement.CodePart.size() + statement.CommentPart.size() + 4);
-    text.assign(pad, ' ');
-    text += statement.CodePart;
+    const std::size_t code_end = pad + text.size();
+    ReserveExactly(text, comment.empty() ? code_end : code_end + 4 - code_end % 4 + comment.size());
+    text.insert(0, pad, ' ');
     state_.IndentLevel += statement.IndentEffect;
   } else {
     if (label_line_candidate) state_.LabelExtra = 1;
     // Comment lines get their extra units later, with the comment tests.
     text.assign(PadWidth(state_.IndentLevel, columns), ' ');
   }
-  AppendOnCommentGrid(text, statement.CommentPart);
+  AppendOnCommentGrid(text, comment);
 }
 
 }  // namespace qor

@@ -25,13 +25,14 @@ class Indentation {
  public:
   Indentation(EngineState& state, const RunSettings& settings) : state_(state), settings_(settings) {}
 
-  // Splits the statement text into its code part, trailing comment and
-  // first word. A level below 0 left by a closer is read as 0 from here on.
+  // Splits the statement text into its code part (which it becomes),
+  // trailing comment and first word. A level below 0 left by a closer is
+  // read as 0 from here on.
   void SplitStatementParts(ClassifiedStatement& statement);
 
-  // Replaces the statement text by the indented code and the aligned
-  // comment and updates the level; the statement has been classified when
-  // it has code. `label_line_candidate`: the colon rules took the statement
+  // Replaces the statement text (the code part) by the indented code and
+  // the aligned comment and updates the level; the statement has been
+  // classified when it has code. `label_line_candidate`: the colon rules took the statement
   // for a label line; it sets the extra unit only when its class lets it
   // keep its colon and the colon is not a trailing comment's.
   void ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);

@@ -27,18 +27,35 @@ bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
 
 bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
-// A fresh record holding `text`; its strings keep the buffers of the
-// statement before, so that a statement allocates nothing new.
+// Room kept behind a statement's text for its indentation and the blanks
+// before its comment, so that indenting it seldom needs a larger buffer.
+constexpr std::size_t kIndentationRoom = 64;
+
+// Starts `statement` afresh, holding `text`: every field as in a new record,
+// its strings keeping the buffers of the statement before.
 void StartStatement(ClassifiedStatement& statement, std::string_view text) {
-  ClassifiedStatement fresh;
-  fresh.StatementText = std::move(statement.StatementText);
-  fresh.StatementText.assign(text);
-  for (auto part : {&ClassifiedStatement::LineNumberText, &ClassifiedStatement::CodePart,
-                    &ClassifiedStatement::CommentPart, &ClassifiedStatement::FirstWord}) {
-    fresh.*part = std::move(statement.*part);
-    (fresh.*part).clear();
+  std::string& own = statement.StatementText;
+  const std::size_t room = text.size() + kIndentationRoom;
+  if (own.capacity() < room) {
+    // A new buffer of the size needed, without the old one's contents or
+    // the doubling of a growing string.
+    std::string().swap(own);
+    own.reserve(room);
   }
-  statement = std::move(fresh);
+  own.assign(text);
+  statement.LineNumberText.clear();
+  statement.CodePart.clear();
+  statement.HasCode = false;
+  statement.CommentPart.clear();
+  statement.FirstWord.clear();
+  statement.StatementClass = ClassNeutral;
+  statement.IndentEffect = 0;
+  statement.AlignWithOpener = false;
+  statement.IsCommentLine = false;
+  statement.IsHeadingComment = false;
+  statement.EndsWithColon = false;
+  statement.Classified = false;
+  statement.LosesTerminalColon = false;
 }
 
 }  // namespace
@@ -67,7 +84,7 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
 void StatementEngine::ReleaseBuffers() {
   statement_ = ClassifiedStatement{};
   output_ = OutputLine{};
-  classified_code_.reset();
+  classified_code_ = ClassifiedCodeFacts{};
   state_.LastMainlineCode.shrink_to_fit();
 }
 
@@ -75,7 +92,7 @@ void StatementEngine::EndPass() { indentation_.EndPass(); }
 
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
   StartStatement(statement_, statement_text);
-  classified_code_.reset();
+  classified_code_ = ClassifiedCodeFacts{};
   split_ = false;
   label_length_ = 0;
   ScanAndIndent(BeginsWithDigit(statement_text));
@@ -87,11 +104,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   bool number_taken = false;
   // The line after a continued line never loses a leading number: it is
   // part of the statement above.
-  if (!pass_.PreviousOutputLine.ends_with('_')) {
-    TakenLineNumber number = TakeLineNumber(text);
-    number_taken = number.taken;
-    statement_.LineNumberText = std::move(number.digits);
-  }
+  if (!pass_.PreviousOutputLine.ends_with('_')) number_taken = TakeLineNumber(text, statement_.LineNumberText);
 
   // The colon rules read past the blanks a line number leaves behind, as the
   // number field written back puts several there.
@@ -107,7 +120,7 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   indentation_.SplitStatementParts(statement_);
   // A code part that begins with a colon has no first word; it is still
   // code and is classified (as `ClassOther`) rather than dropped.
-  if (!statement_.CodePart.empty()) ClassifyAndCarryOut();
+  if (statement_.HasCode) ClassifyAndCarryOut();
   indentation_.ApplyIndentation(statement_, label_line_candidate);
   const StatementClassCode cls = statement_.StatementClass;
 
@@ -157,15 +170,20 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
 }
 
 void StatementEngine::ClassifyAndCarryOut() {
-  ClassifiedCode found = ClassifyStatement(statement_, state_.FormMode);
+  // The statement text is the code part here.
+  const ClassifiedCode found =
+      ClassifyStatement(statement_.StatementText, statement_.CommentPart, statement_.FirstWord, state_.FormMode);
   const Classification& c = found.classification;
   statement_.StatementClass = c.statement_class;
   statement_.IndentEffect = c.effect;
   statement_.AlignWithOpener = c.align_with_opener;
   statement_.LosesTerminalColon = found.loses_terminal_colon;
   statement_.Classified = true;
-  classified_code_ = std::move(found.code);
   const StatementClassCode cls = c.statement_class;
+  // What the later steps ask of the code, found while it is at hand; the
+  // EXIT DO test only for the documentation, the one step that reads it.
+  classified_code_.holds_next = cls == ClassFor && ContainsUpper(found.code, "NEXT");
+  classified_code_.holds_exit_do = settings_.DocumentOption && ContainsUpper(found.code, "EXIT DO");
   if (cls == ClassOther) return;
 
   if (c.enters_form_mode) state_.FormMode = true;
@@ -182,9 +200,9 @@ void StatementEngine::ClassifyAndCarryOut() {
   if (OpensNestedBlock(cls)) {
     seams_.OpenBlock(cls);
   } else if (ContinuesNestedBlock(cls)) {
-    seams_.CheckBlock(cls, *classified_code_);
+    seams_.CheckBlock(cls, found.code);
   } else if (ClosesNestedBlock(cls)) {
-    seams_.CloseBlock(cls, *classified_code_);
+    seams_.CloseBlock(cls, found.code);
   }
 }
 
@@ -223,7 +241,7 @@ void StatementEngine::ProcessAndWrite() {
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
   if (cls == ClassBegin) seams_.LookupControlSize(text);
-  if (cls == ClassFor && classified_code_ && Contains(*classified_code_, "NEXT")) {
+  if (cls == ClassFor && classified_code_.holds_next) {
     seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
   }
 
@@ -259,8 +277,7 @@ void StatementEngine::DocumentStatement() {
   const StatementClassCode cls = statement_.StatementClass;
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
-  const bool exit_do =
-      statement_.FirstWord != "REM" && classified_code_ && Contains(*classified_code_, "EXIT DO");
+  const bool exit_do = statement_.FirstWord != "REM" && classified_code_.holds_exit_do;
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);

@@ -31,7 +31,6 @@
 // the abort question), the moved comment, the overflow check, and the blank
 // line after END SUB, END FUNCTION and END TYPE. Every line goes through the
 // listing writer; every call into another subsystem goes through the seams.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -115,8 +114,13 @@ class StatementEngine {
 
   // The current statement and what the steps learn about it.
   ClassifiedStatement statement_;
-  // Upper case, as classified; nothing for a statement without code.
-  std::optional<std::string> classified_code_;
+  // What the steps after the classification ask of the code as classified
+  // (upper case); all false for a statement without code.
+  struct ClassifiedCodeFacts {
+    bool holds_next = false;     // "NEXT" (asked of a FOR)
+    bool holds_exit_do = false;  // "EXIT DO" (asked under the documentation option)
+  };
+  ClassifiedCodeFacts classified_code_;
   OutputLine output_;  // the statement's line as written, its buffer kept
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end

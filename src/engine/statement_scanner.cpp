@@ -12,40 +12,42 @@ constexpr int kLargestLineNumber = 32767;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view WithoutLeadingBlanks(std::string_view text) {
-  return text.substr(static_cast<std::size_t>(LeadingBlankCount(text)));
-}
+std::string_view WithoutLeadingBlanks(std::string_view text) { return SkipLeadingBlanks(text); }
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
+bool TakeLineNumber(std::string& text, std::string& digits_taken) {
+  digits_taken.clear();
+  // A number is all of the text before its first blank: the leading digits
+  // must be followed by a blank, and what follows does not matter.
+  std::size_t blank = 0;
+  while (blank < text.size() && IsDigit(text[blank])) ++blank;
+  if (blank == text.size() || text[blank] != ' ') return false;
+  const std::string_view digits(text.data(), blank);
+  const bool all_zero = digits.find_first_not_of('0') == std::string_view::npos;
+  if (all_zero && blank != 0) return false;
+  digits_taken.assign(digits);
+  text.erase(0, blank + 1);
+  return true;
+}
+
 TakenLineNumber TakeLineNumber(std::string& text) {
   TakenLineNumber result;
-  const std::size_t blank = text.find(' ');
-  if (blank == std::string::npos) return result;
-  for (std::size_t i = 0; i < blank; ++i)
-    if (!IsDigit(text[i])) return result;
-  const std::string_view digits(text.data(), blank);
-  const bool nonzero = std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
-  const bool starts_with_zero = !digits.empty() && digits.front() == '0';
-  if (starts_with_zero && !nonzero && blank != 0) return result;
-
+  result.taken = TakeLineNumber(text, result.digits);
   // The value only tells "a number" from "none"; a number too long for the
   // 16-bit field is kept by its digits, which are what is written back.
   long long value = 0;
-  for (char c : digits) {
+  for (char c : result.digits) {
     value = value * 10 + (c - '0');
     if (value > kLargestLineNumber) {
       value = kLargestLineNumber;
       break;
     }
   }
-  result.taken = true;
   result.value = static_cast<int>(value);
-  result.digits.assign(digits);
-  text.erase(0, blank + 1);
   return result;
 }
 
@@ -57,24 +59,39 @@ std::string LineNumberField(std::string_view digits) {
 
 std::size_t FindCommentStart(std::string_view text) {
   // A position is outside a literal when the quotes from it to the end are
-  // even; counting them once and walking forward keeps long lines linear.
-  std::size_t quotes_after = static_cast<std::size_t>(std::count(text.begin(), text.end(), '"'));
+  // even, that is when the quotes before it have the parity of all the
+  // quotes of the text. One pass forward notes the first mark at each
+  // parity of the quotes before it; once both are found only the quotes of
+  // the rest are counted. The parity of the total then picks one of them.
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t first_mark[2] = {npos, npos};
+  std::size_t quotes_before = 0;
   const std::size_t size = text.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = text[i];
+  const char* const data = text.data();
+  std::size_t i = 0;
+  for (; i < size; ++i) {
+    const char c = data[i];
     if (c == '"') {
-      --quotes_after;
+      ++quotes_before;
       continue;
     }
     if (c != '\'' && c != 'R') continue;
-    if (quotes_after % 2 != 0) continue;
-    if (c == '\'') return i;
-    // REM is a word of its own: "LOREM = 1" is an assignment, and cutting
-    // it before "REM " would turn its end into a remark.
-    const bool word_start = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t' || text[i - 1] == ':';
-    if (word_start && i + 4 <= size && text[i + 1] == 'E' && text[i + 2] == 'M' && text[i + 3] == ' ') return i;
+    std::size_t& mark = first_mark[quotes_before & 1];
+    if (mark != npos) continue;
+    if (c == 'R') {
+      // REM is a word of its own: "LOREM = 1" is an assignment, and cutting
+      // it before "REM " would turn its end into a remark.
+      const bool word_start = i == 0 || data[i - 1] == ' ' || data[i - 1] == '\t' || data[i - 1] == ':';
+      if (!(word_start && i + 4 <= size && data[i + 1] == 'E' && data[i + 2] == 'M' && data[i + 3] == ' ')) continue;
+    }
+    mark = i;
+    if (first_mark[(quotes_before & 1) ^ 1] != npos) {
+      ++i;
+      break;
+    }
   }
-  return std::string_view::npos;
+  const std::size_t quotes = quotes_before + static_cast<std::size_t>(std::count(data + i, data + size, '"'));
+  return first_mark[quotes & 1];
 }
 
 std::string FirstWordOf(std::string_view code) {
@@ -94,25 +111,26 @@ void KeepOnly(std::string& text, std::string_view part) {
 }
 }  // namespace
 
-void SplitStatement(std::string& text, std::string& comment, std::string& first_word) {
-  const std::size_t start = FindCommentStart(text);
+void SplitStatement(std::string& text, std::size_t comment_start, std::string& comment, std::string& first_word) {
   comment.clear();
-  if (start == std::string::npos) {
+  if (comment_start == std::string::npos) {
     KeepOnly(text, TrimmedSpan(text));
   } else {
     const std::string_view whole(text);
-    const std::string_view code = TrimmedSpan(whole.substr(0, start));
-    comment.assign(TrimmedSpan(code.empty() ? whole : whole.substr(start)));
+    const std::string_view code = TrimmedSpan(whole.substr(0, comment_start));
+    comment.assign(TrimmedSpan(code.empty() ? whole : whole.substr(comment_start)));
     KeepOnly(text, code);
   }
-  const std::size_t end = text.find_first_of(" :");
-  first_word.assign(text, 0, end);
-  for (char& c : first_word) c = UpperAscii(c);
+  // A plain loop: `find_first_of` calls memchr for every character.
+  std::size_t end = 0;
+  while (end < text.size() && text[end] != ' ' && text[end] != ':') ++end;
+  first_word.resize(end);
+  for (std::size_t i = 0; i < end; ++i) first_word[i] = UpperAscii(text[i]);
 }
 
 SplitParts SplitStatement(std::string& text) {
   SplitParts parts;
-  SplitStatement(text, parts.comment, parts.first_word);
+  SplitStatement(text, FindCommentStart(text), parts.comment, parts.first_word);
   return parts;
 }
 
@@ -131,14 +149,7 @@ bool IsQuestionableColonLine(std::string_view statement) {
 
 bool IsLabelLineCandidate(std::string_view statement) {
   if (statement.empty() || statement.front() == ' ' || statement.front() == '\'') return false;
-  const std::string upper = UpperCase(statement.substr(0, 3));
-  return !(upper == "REM" && statement.size() > 3);
-}
-
-bool IsCommentLineText(std::string_view text) {
-  const std::string_view bare = WithoutLeadingBlanks(text);
-  if (bare.starts_with('\'')) return true;
-  return bare.size() >= 3 && UpperAscii(bare[0]) == 'R' && UpperAscii(bare[1]) == 'E' && UpperAscii(bare[2]) == 'M';
+  return !(EqualsUpper(statement.substr(0, 3), "REM") && statement.size() > 3);
 }
 
 bool IsHeadingCommentText(std::string_view text) {
@@ -149,28 +160,12 @@ bool IsHeadingCommentText(std::string_view text) {
   return false;
 }
 
-bool IsHeadingBoxText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'*- "); }
-
 bool EndsWithColonText(std::string_view text) {
   return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':') && !EndsInsideLiteral(text);
 }
 
-bool IsMetacommandText(std::string_view text) { return WithoutLeadingBlanks(text).starts_with("'$"); }
-
 bool HoldsTrailingComment(std::string_view text) { return FindCommentStart(text) != std::string_view::npos; }
 
 bool EndsInsideLiteral(std::string_view text) { return std::count(text.begin(), text.end(), '"') % 2 != 0; }
-
-int LeadingBlankCount(std::string_view text) {
-  const std::size_t blanks = text.find_first_not_of(' ');
-  return static_cast<int>(blanks == std::string_view::npos ? text.size() : blanks);
-}
-
-bool IsAllBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-bool BeginsWithDigit(std::string_view text) {
-  const std::string_view bare = WithoutLeadingBlanks(text);
-  return !bare.empty() && IsDigit(bare.front());
-}
 
 }  // namespace qor

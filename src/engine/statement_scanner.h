@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/basic_text.h"
+
 namespace qor {
 
 struct TakenLineNumber {
@@ -18,14 +20,14 @@ struct TakenLineNumber {
 // A number is the run of characters before the first blank, all of them
 // digits; "0 REM" keeps its text (a zero number is no line number).
 TakenLineNumber TakeLineNumber(std::string& text);
+// The same, with the digits put into `digits` (a buffer of the caller's);
+// returns whether the front of the text was changed.
+bool TakeLineNumber(std::string& text, std::string& digits);
 
 // The line number as it is written back: its digits, then blanks up to a
 // field of six characters, and always at least one blank so that a long
 // number never runs into the statement.
 std::string LineNumberField(std::string_view digits);
-
-// `c` in upper case when it is an ASCII letter; other bytes stay as they are.
-constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Where the trailing comment starts: the leftmost "'" or "REM " (upper
 // case, at the start of the text or after a blank, tab or colon, never at
@@ -45,8 +47,9 @@ struct SplitParts {
 // first word. Both parts are trimmed of blanks and tabs.
 SplitParts SplitStatement(std::string& text);
 // The same into strings of the caller's, whose buffers are kept from one
-// statement to the next.
-void SplitStatement(std::string& text, std::string& comment, std::string& first_word);
+// statement to the next; `comment_start` is `FindCommentStart(text)`, found
+// by the caller.
+void SplitStatement(std::string& text, std::size_t comment_start, std::string& comment, std::string& first_word);
 
 // The colon rules look at a statement that ends with ":" and is not one of
 // the "'*" comments; a colon inside a literal the line leaves open is text.
@@ -60,16 +63,20 @@ bool IsLabelLineCandidate(std::string_view statement);
 inline constexpr std::string_view kSingleColonNote = " Note: Line was a single colon";
 
 // After leading blanks: begins with "'" or, in any case, with "REM".
-bool IsCommentLineText(std::string_view text);
+inline bool IsCommentLineText(std::string_view text) {
+  const std::string_view bare = SkipLeadingBlanks(text);
+  if (bare.starts_with('\'')) return true;
+  return bare.size() >= 3 && UpperAscii(bare[0]) == 'R' && UpperAscii(bare[1]) == 'E' && UpperAscii(bare[2]) == 'M';
+}
 // "'*- " followed by a capital letter, or "'-- " followed by any letter.
 bool IsHeadingCommentText(std::string_view text);
 // "'*- " after leading blanks: a line of a heading box.
-bool IsHeadingBoxText(std::string_view text);
+inline bool IsHeadingBoxText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'*- "); }
 // Does not begin with "'" and ends with ":" outside a literal (a label
 // line, or a REM comment that ends with a colon).
 bool EndsWithColonText(std::string_view text);
 // A metacommand: "'$" after leading blanks.
-bool IsMetacommandText(std::string_view text);
+inline bool IsMetacommandText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'$"); }
 
 // TRUE when the text holds a comment mark or "REM " outside its literals.
 bool HoldsTrailingComment(std::string_view text);
@@ -78,10 +85,15 @@ bool HoldsTrailingComment(std::string_view text);
 bool EndsInsideLiteral(std::string_view text);
 
 // The number of blanks at the front of a text.
-int LeadingBlankCount(std::string_view text);
+inline int LeadingBlankCount(std::string_view text) {
+  return static_cast<int>(text.size() - SkipLeadingBlanks(text).size());
+}
 // Empty, or blanks only.
-bool IsAllBlanks(std::string_view text);
+inline bool IsAllBlanks(std::string_view text) { return SkipLeadingBlanks(text).empty(); }
 // After leading blanks, begins with a digit: a numbered source line.
-bool BeginsWithDigit(std::string_view text);
+inline bool BeginsWithDigit(std::string_view text) {
+  const std::string_view bare = SkipLeadingBlanks(text);
+  return !bare.empty() && bare.front() >= '0' && bare.front() <= '9';
+}
 
 }  // namespace qor
