@@ -25,12 +25,6 @@ std::size_t PadWidth(int units, int columns) {
 
 std::string IndentPad(int units, int columns) { return std::string(PadWidth(units, columns), ' '); }
 
-void AppendOnCommentGrid(std::string& text, std::string_view comment) {
-  if (comment.empty()) return;
-  if (!IsAllBlanks(text)) text.append(4 - text.size() % 4, ' ');
-  text += comment;
-}
-
 void Indentation::SplitStatementParts(ClassifiedStatement& statement) {
   std::string& text = statement.StatementText;
   SplitStatement(text, FindCommentStart(text), statement.CommentPart, statement.FirstWord);

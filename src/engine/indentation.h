@@ -10,6 +10,7 @@
 #include "common/run_settings.h"
 #include "engine/classified_statement.h"
 #include "engine/engine_state.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
 
@@ -19,7 +20,11 @@ std::string IndentPad(int units, int columns);
 // Appends a trailing comment: after code it starts at the next multiple of
 // four columns strictly beyond the text (columns 5, 9, 13, ...); on a line of
 // blanks only it follows the blanks directly.
-void AppendOnCommentGrid(std::string& text, std::string_view comment);
+inline void AppendOnCommentGrid(std::string& text, std::string_view comment) {
+  if (comment.empty()) return;
+  if (!IsAllBlanks(text)) text.append(4 - text.size() % 4, ' ');
+  text += comment;
+}
 
 class Indentation {
  public:

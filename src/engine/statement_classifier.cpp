@@ -163,39 +163,6 @@ Classification ClassifyCode(std::string_view upper_code, std::string_view first_
   return c;
 }
 
-bool OpensNestedBlock(StatementClassCode statement_class) {
-  switch (statement_class) {
-    case ClassFor:
-    case ClassDo:
-    case ClassSelect:
-    case ClassBlockIf:
-    case ClassWhile:
-    case ClassBegin:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool ContinuesNestedBlock(StatementClassCode statement_class) {
-  return statement_class == ClassElse || statement_class == ClassElseIf || statement_class == ClassCase ||
-         statement_class == ClassCaseElse;
-}
-
-bool ClosesNestedBlock(StatementClassCode statement_class) {
-  switch (statement_class) {
-    case ClassNext:
-    case ClassLoop:
-    case ClassWend:
-    case ClassEndSelect:
-    case ClassEndIf:
-    case ClassEndBegin:
-      return true;
-    default:
-      return false;
-  }
-}
-
 ClassifiedCode ClassifyStatement(std::string_view code, std::string_view comment, std::string_view first_word,
                                  bool form_mode) {
   ClassifiedCode found;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/classified_statement.h"
+#include "engine/statement_class.h"
 
 namespace qor {
 
@@ -30,9 +31,38 @@ Classification ClassifyCode(std::string_view code, std::string_view first_word, 
 
 // The block stack's part in a class: opened, compared, or compared and
 // closed (the classes the nesting analysis tracks).
-bool OpensNestedBlock(StatementClassCode statement_class);
-bool ContinuesNestedBlock(StatementClassCode statement_class);
-bool ClosesNestedBlock(StatementClassCode statement_class);
+constexpr bool OpensNestedBlock(StatementClassCode statement_class) {
+  switch (statement_class) {
+    case ClassFor:
+    case ClassDo:
+    case ClassSelect:
+    case ClassBlockIf:
+    case ClassWhile:
+    case ClassBegin:
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr bool ContinuesNestedBlock(StatementClassCode statement_class) {
+  return statement_class == ClassElse || statement_class == ClassElseIf || statement_class == ClassCase ||
+         statement_class == ClassCaseElse;
+}
+
+constexpr bool ClosesNestedBlock(StatementClassCode statement_class) {
+  switch (statement_class) {
+    case ClassNext:
+    case ClassLoop:
+    case ClassWend:
+    case ClassEndSelect:
+    case ClassEndIf:
+    case ClassEndBegin:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // What the classifier found for one statement.
 struct ClassifiedCode {

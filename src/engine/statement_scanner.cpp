@@ -1,6 +1,9 @@
 #include "engine/statement_scanner.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "common/basic_text.h"
 
@@ -19,7 +22,7 @@ bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
-bool TakeLineNumber(std::string& text, std::string& digits_taken) {
+bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits_taken) {
   digits_taken.clear();
   // A number is all of the text before its first blank: the leading digits
   // must be followed by a blank, and what follows does not matter.
@@ -57,6 +60,46 @@ std::string LineNumberField(std::string_view digits) {
   return field;
 }
 
+namespace {
+
+// Eight characters at a time: a word of the text with the high bit set in
+// every byte that may be a quote, an apostrophe or the "R" of "RE", the
+// characters the comment search stops at. The test is the classic "has a
+// zero byte" on the word xor a character in every byte: it flags every byte
+// that matches, and above a match it may also flag one that does not, which
+// only sends that word through the exact loop over its characters.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kLastByteHighBit = 0x8000000000000000ULL;
+
+constexpr std::uint64_t BytesEqualTo(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighBits;
+}
+
+// The characters text[0], text[1], ... in the bytes of a word from the
+// lowest up; bytes beyond `count` are zero, which is none of the marks.
+std::uint64_t LoadWord(const char* text, std::size_t count) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (count == 8) {
+      std::memcpy(&word, text, 8);
+      return word;
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  return word;
+}
+
+bool MayHoldMark(std::uint64_t word) {
+  // An "R" counts only before an "E" (the byte above it), or in the last
+  // byte, whose next character is in the next word.
+  const std::uint64_t r_before_e = BytesEqualTo(word, 'R') & ((BytesEqualTo(word, 'E') >> 8) | kLastByteHighBit);
+  return (BytesEqualTo(word, '"') | BytesEqualTo(word, '\'') | r_before_e) != 0;
+}
+
+}  // namespace
+
 std::size_t FindCommentStart(std::string_view text) {
   // A position is outside a literal when the quotes from it to the end are
   // even, that is when the quotes before it have the parity of all the
@@ -69,29 +112,37 @@ std::size_t FindCommentStart(std::string_view text) {
   const std::size_t size = text.size();
   const char* const data = text.data();
   std::size_t i = 0;
-  for (; i < size; ++i) {
-    const char c = data[i];
-    if (c == '"') {
-      ++quotes_before;
+  while (i < size) {
+    // Runs of eight characters without a mark are passed over whole.
+    const std::size_t chunk = std::min<std::size_t>(8, size - i);
+    if (!MayHoldMark(LoadWord(data + i, chunk))) {
+      i += chunk;
       continue;
     }
-    if (c != '\'' && c != 'R') continue;
-    std::size_t& mark = first_mark[quotes_before & 1];
-    if (mark != npos) continue;
-    if (c == 'R') {
-      // REM is a word of its own: "LOREM = 1" is an assignment, and cutting
-      // it before "REM " would turn its end into a remark.
-      const bool word_start = i == 0 || data[i - 1] == ' ' || data[i - 1] == '\t' || data[i - 1] == ':';
-      if (!(word_start && i + 4 <= size && data[i + 1] == 'E' && data[i + 2] == 'M' && data[i + 3] == ' ')) continue;
-    }
-    mark = i;
-    if (first_mark[(quotes_before & 1) ^ 1] != npos) {
-      ++i;
-      break;
+    for (const std::size_t chunk_end = i + chunk; i < chunk_end; ++i) {
+      const char c = data[i];
+      if (c == '"') {
+        ++quotes_before;
+        continue;
+      }
+      if (c != '\'' && c != 'R') continue;
+      std::size_t& mark = first_mark[quotes_before & 1];
+      if (mark != npos) continue;
+      if (c == 'R') {
+        // REM is a word of its own: "LOREM = 1" is an assignment, and
+        // cutting it before "REM " would turn its end into a remark.
+        const bool word_start = i == 0 || data[i - 1] == ' ' || data[i - 1] == '\t' || data[i - 1] == ':';
+        if (!(word_start && i + 4 <= size && data[i + 1] == 'E' && data[i + 2] == 'M' && data[i + 3] == ' ')) continue;
+      }
+      mark = i;
+      if (first_mark[(quotes_before & 1) ^ 1] != npos) {
+        const std::size_t rest = i + 1;
+        const std::size_t quotes = quotes_before + static_cast<std::size_t>(std::count(data + rest, data + size, '"'));
+        return first_mark[quotes & 1];
+      }
     }
   }
-  const std::size_t quotes = quotes_before + static_cast<std::size_t>(std::count(data + i, data + size, '"'));
-  return first_mark[quotes & 1];
+  return first_mark[quotes_before & 1];
 }
 
 std::string FirstWordOf(std::string_view code) {
@@ -112,20 +163,24 @@ void KeepOnly(std::string& text, std::string_view part) {
 }  // namespace
 
 void SplitStatement(std::string& text, std::size_t comment_start, std::string& comment, std::string& first_word) {
-  comment.clear();
+  const std::string_view whole(text);
+  std::string_view code;
   if (comment_start == std::string::npos) {
-    KeepOnly(text, TrimmedSpan(text));
+    code = TrimmedSpan(whole);
+    comment.clear();
   } else {
-    const std::string_view whole(text);
-    const std::string_view code = TrimmedSpan(whole.substr(0, comment_start));
+    code = TrimmedSpan(whole.substr(0, comment_start));
     comment.assign(TrimmedSpan(code.empty() ? whole : whole.substr(comment_start)));
-    KeepOnly(text, code);
   }
   // A plain loop: `find_first_of` calls memchr for every character.
+  const char* const data = code.data();
   std::size_t end = 0;
-  while (end < text.size() && text[end] != ' ' && text[end] != ':') ++end;
-  first_word.resize(end);
-  for (std::size_t i = 0; i < end; ++i) first_word[i] = UpperAscii(text[i]);
+  while (end < code.size() && data[end] != ' ' && data[end] != ':') ++end;
+  first_word.assign(data, end);
+  for (char& c : first_word) c = UpperAscii(c);
+  // The text from the reader is trimmed already: most of the time the code
+  // is all of it.
+  if (code.size() != text.size()) KeepOnly(text, code);
 }
 
 SplitParts SplitStatement(std::string& text) {
@@ -136,9 +191,8 @@ SplitParts SplitStatement(std::string& text) {
 
 // A colon inside a literal that the line leaves open is text, not the end
 // of a statement (BASIC closes the literal at the end of the line).
-bool AppliesColonRules(std::string_view statement) {
-  return statement.ends_with(':') && !WithoutLeadingBlanks(statement).starts_with("'*") &&
-         !EndsInsideLiteral(statement);
+bool AppliesColonRulesAtColon(std::string_view statement) {
+  return !WithoutLeadingBlanks(statement).starts_with("'*") && !EndsInsideLiteral(statement);
 }
 
 bool IsQuestionableColonLine(std::string_view statement) {
@@ -160,8 +214,8 @@ bool IsHeadingCommentText(std::string_view text) {
   return false;
 }
 
-bool EndsWithColonText(std::string_view text) {
-  return !WithoutLeadingBlanks(text).starts_with('\'') && text.ends_with(':') && !EndsInsideLiteral(text);
+bool EndsWithColonTextAtColon(std::string_view text) {
+  return !WithoutLeadingBlanks(text).starts_with('\'') && !EndsInsideLiteral(text);
 }
 
 bool HoldsTrailingComment(std::string_view text) { return FindCommentStart(text) != std::string_view::npos; }

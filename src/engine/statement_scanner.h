@@ -22,7 +22,16 @@ struct TakenLineNumber {
 TakenLineNumber TakeLineNumber(std::string& text);
 // The same, with the digits put into `digits` (a buffer of the caller's);
 // returns whether the front of the text was changed.
-bool TakeLineNumber(std::string& text, std::string& digits);
+// (The part of it for a text that begins with a digit or a blank.)
+bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits);
+inline bool TakeLineNumber(std::string& text, std::string& digits) {
+  // Most statements begin with neither: they have no number.
+  if (text.empty() || (text.front() != ' ' && (text.front() < '0' || text.front() > '9'))) {
+    digits.clear();
+    return false;
+  }
+  return TakeLineNumberFromDigitOrBlank(text, digits);
+}
 
 // The line number as it is written back: its digits, then blanks up to a
 // field of six characters, and always at least one blank so that a long
@@ -53,7 +62,11 @@ void SplitStatement(std::string& text, std::size_t comment_start, std::string& c
 
 // The colon rules look at a statement that ends with ":" and is not one of
 // the "'*" comments; a colon inside a literal the line leaves open is text.
-bool AppliesColonRules(std::string_view statement);
+// (The rest of the test, for a statement that ends with ":".)
+bool AppliesColonRulesAtColon(std::string_view statement);
+inline bool AppliesColonRules(std::string_view statement) {
+  return statement.ends_with(':') && AppliesColonRulesAtColon(statement);
+}
 // A colon-separated line whose last statement is empty ("X = 1: Y = 2:").
 bool IsQuestionableColonLine(std::string_view statement);
 // A statement ending with ":" that may be a label (not a comment, not
@@ -74,7 +87,9 @@ bool IsHeadingCommentText(std::string_view text);
 inline bool IsHeadingBoxText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'*- "); }
 // Does not begin with "'" and ends with ":" outside a literal (a label
 // line, or a REM comment that ends with a colon).
-bool EndsWithColonText(std::string_view text);
+// (The rest of the test, for a text that ends with ":".)
+bool EndsWithColonTextAtColon(std::string_view text);
+inline bool EndsWithColonText(std::string_view text) { return text.ends_with(':') && EndsWithColonTextAtColon(text); }
 // A metacommand: "'$" after leading blanks.
 inline bool IsMetacommandText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'$"); }
 
