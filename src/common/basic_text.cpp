@@ -1,8 +1,10 @@
 #include "common/basic_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "common/byte_words.h"
 #include "common/logical.h"
 
 namespace qor {
@@ -56,9 +58,18 @@ bool ContainsUpper(std::string_view text, std::string_view upper) {
   if (text.size() < upper.size()) return false;
   const char first = upper.front();
   const std::string_view rest = upper.substr(1);
-  const std::size_t last_start = text.size() - upper.size();
-  for (std::size_t i = 0; i <= last_start; ++i) {
-    if (UpperAscii(text[i]) == first && EqualsUpper(text.substr(i + 1, rest.size()), rest)) return true;
+  // The places where the first character may stand are found eight at a
+  // time; a letter in either case is one byte with the case bit set.
+  const bool letter = first >= 'A' && first <= 'Z';
+  const std::uint64_t case_bits = letter ? kByteOnes * 0x20 : 0;
+  const char wanted = letter ? static_cast<char>(first | 0x20) : first;
+  const std::size_t starts = text.size() - upper.size() + 1;
+  for (std::size_t i = 0; i < starts; i += 8) {
+    const std::size_t chunk = std::min<std::size_t>(8, starts - i);
+    if (BytesEqualTo(LoadWord(text.data() + i, chunk) | case_bits, wanted) == 0) continue;
+    for (std::size_t k = i; k < i + chunk; ++k) {
+      if (UpperAscii(text[k]) == first && EqualsUpper(text.substr(k + 1, rest.size()), rest)) return true;
+    }
   }
   return false;
 }

@@ -118,6 +118,11 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   }
 
   indentation_.SplitStatementParts(statement_);
+  // Whether the statement is a comment line is seen from the front of its
+  // code part, or of its comment when it has no code: the steps below put
+  // only blanks before them and take only blanks and a final colon away.
+  const bool comment_line =
+      IsCommentLineText(statement_.HasCode ? std::string_view(text) : std::string_view(statement_.CommentPart));
   // A code part that begins with a colon has no first word; it is still
   // code and is classified (as `ClassOther`) rather than dropped.
   if (statement_.HasCode) ClassifyAndCarryOut();
@@ -150,8 +155,8 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   // Numbered lines are written without block indentation.
   if (numbered_line) text = TrimLeft(text);
 
-  statement_.IsCommentLine = IsCommentLineText(text);
-  if (statement_.IsCommentLine) {
+  statement_.IsCommentLine = comment_line;
+  if (comment_line) {
     if (IsHeadingCommentText(text)) {
       statement_.IsHeadingComment = true;
       text = TrimLeft(text);

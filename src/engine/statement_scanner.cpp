@@ -1,11 +1,9 @@
 #include "engine/statement_scanner.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "common/basic_text.h"
+#include "common/byte_words.h"
 
 namespace qor {
 
@@ -62,35 +60,10 @@ std::string LineNumberField(std::string_view digits) {
 
 namespace {
 
-// Eight characters at a time: a word of the text with the high bit set in
-// every byte that may be a quote, an apostrophe or the "R" of "RE", the
-// characters the comment search stops at. The test is the classic "has a
-// zero byte" on the word xor a character in every byte: it flags every byte
-// that matches, and above a match it may also flag one that does not, which
-// only sends that word through the exact loop over its characters.
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 constexpr std::uint64_t kLastByteHighBit = 0x8000000000000000ULL;
 
-constexpr std::uint64_t BytesEqualTo(std::uint64_t word, char c) {
-  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return (x - kOnes) & ~x & kHighBits;
-}
-
-// The characters text[0], text[1], ... in the bytes of a word from the
-// lowest up; bytes beyond `count` are zero, which is none of the marks.
-std::uint64_t LoadWord(const char* text, std::size_t count) {
-  std::uint64_t word = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    if (count == 8) {
-      std::memcpy(&word, text, 8);
-      return word;
-    }
-  }
-  for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
-  return word;
-}
-
+// A word of the text that may hold a quote, an apostrophe or the "R" of
+// "RE", the characters the comment search stops at.
 bool MayHoldMark(std::uint64_t word) {
   // An "R" counts only before an "E" (the byte above it), or in the last
   // byte, whose next character is in the next word.
@@ -172,12 +145,14 @@ void SplitStatement(std::string& text, std::size_t comment_start, std::string& c
     code = TrimmedSpan(whole.substr(0, comment_start));
     comment.assign(TrimmedSpan(code.empty() ? whole : whole.substr(comment_start)));
   }
-  // A plain loop: `find_first_of` calls memchr for every character.
-  const char* const data = code.data();
-  std::size_t end = 0;
-  while (end < code.size() && data[end] != ' ' && data[end] != ':') ++end;
-  first_word.assign(data, end);
-  for (char& c : first_word) c = UpperAscii(c);
+  // One plain loop (`find_first_of` calls memchr for every character, and
+  // a copy and a pass to upper-case it cost more than the few characters
+  // of a word).
+  first_word.clear();
+  for (const char c : code) {
+    if (c == ' ' || c == ':') break;
+    first_word.push_back(UpperAscii(c));
+  }
   // The text from the reader is trimmed already: most of the time the code
   // is all of it.
   if (code.size() != text.size()) KeepOnly(text, code);
