@@ -65,8 +65,15 @@ constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<ch
 // The tests on `UpperCase(text)` without making the copy: `upper` is in
 // upper case already (letters, digits and signs), so comparing each
 // character of `text` upper-cased with it gives the same answer.
-bool EqualsUpper(std::string_view text, std::string_view upper);
-bool EndsWithUpper(std::string_view text, std::string_view upper);
+inline bool EqualsUpper(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UpperAscii(text[i]) != upper[i]) return false;
+  return true;
+}
+inline bool EndsWithUpper(std::string_view text, std::string_view upper) {
+  return text.size() >= upper.size() && EqualsUpper(text.substr(text.size() - upper.size()), upper);
+}
 bool ContainsUpper(std::string_view text, std::string_view upper);
 
 // LEFT$, RIGHT$, MID$ (start is 1-based; a length below 0 means "the rest").

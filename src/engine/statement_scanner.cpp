@@ -1,6 +1,8 @@
 #include "engine/statement_scanner.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "common/basic_text.h"
 #include "common/byte_words.h"
@@ -71,6 +73,18 @@ bool MayHoldMark(std::uint64_t word) {
   return (BytesEqualTo(word, '"') | BytesEqualTo(word, '\'') | r_before_e) != 0;
 }
 
+// The characters text[i], text[i + 1], ... (at most eight, up to `size`)
+// in the bytes of a word from the lowest up. The short word at the end of a
+// longer text is read as the last eight characters, shifted so that those
+// before `i` drop out, rather than one character at a time.
+std::uint64_t WordAt(const char* text, std::size_t i, std::size_t size) {
+  const std::size_t count = std::min<std::size_t>(8, size - i);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (count < 8 && size >= 8) return LoadWord(text + size - 8, 8) >> (8 * (8 - count));
+  }
+  return LoadWord(text + i, count);
+}
+
 }  // namespace
 
 std::size_t FindCommentStart(std::string_view text) {
@@ -88,7 +102,7 @@ std::size_t FindCommentStart(std::string_view text) {
   while (i < size) {
     // Runs of eight characters without a mark are passed over whole.
     const std::size_t chunk = std::min<std::size_t>(8, size - i);
-    if (!MayHoldMark(LoadWord(data + i, chunk))) {
+    if (!MayHoldMark(WordAt(data, i, size))) {
       i += chunk;
       continue;
     }
