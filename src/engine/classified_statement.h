@@ -17,9 +17,11 @@ struct ClassifiedStatement {
   // number is ever lost.
   std::string LineNumberText;
   // The code part, trimmed of blanks and tabs, as a copy for the steps
-  // after the indentation. Only the long-statement split reads it, so it is
-  // made only under the documentation option and is empty otherwise: a long
-  // line is then held once. `HasCode` tells whether there is a code part.
+  // after the indentation. Only the output of a statement that the
+  // long-statement split cut reads it, so it is made only under the
+  // documentation option and for the classes the split may cut
+  // (`KeepsCodePartForTheSplit`), and is empty otherwise: a long line is then
+  // held once. `HasCode` tells whether there is a code part.
   std::string CodePart;
   bool HasCode = false;
   std::string CommentPart;  // begins with "'" or "REM ", trimmed

@@ -38,7 +38,7 @@ void Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_li
   const int columns = settings_.IndentColumns;
   if (statement.HasCode) {
     // The statement text is the code part: it is indented where it stands.
-    if (settings_.DocumentOption) statement.CodePart = text;
+    if (settings_.DocumentOption && KeepsCodePartForTheSplit(statement.StatementClass)) statement.CodePart = text;
     if (label_line_candidate && !statement.HasTrailingComment() && !statement.LosesTerminalColon &&
         !IsKeywordClass(statement.StatementClass)) {
       state_.LabelExtra = 1;

@@ -10,6 +10,7 @@
 #include "common/run_settings.h"
 #include "engine/classified_statement.h"
 #include "engine/engine_state.h"
+#include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
 namespace qor {
@@ -24,6 +25,24 @@ inline void AppendOnCommentGrid(std::string& text, std::string_view comment) {
   if (comment.empty()) return;
   if (!IsAllBlanks(text)) text.append(4 - text.size() % 4, ' ');
   text += comment;
+}
+
+// Whether the indentation keeps a copy of a statement's code part (under
+// the documentation option only): the long-statement split may cut the
+// statement, and the mainline notes then read the code it had. Plain lines,
+// statements without a class, unknown keywords and IFs are never cut, and a
+// long line of them is then held once.
+constexpr bool KeepsCodePartForTheSplit(StatementClassCode statement_class) {
+  switch (statement_class) {
+    case ClassOther:
+    case ClassNeutral:
+    case ClassUnknown:
+    case ClassLineIf:
+    case ClassBlockIf:
+      return false;
+    default:
+      return true;
+  }
 }
 
 class Indentation {
