@@ -20,10 +20,10 @@ struct TakenLineNumber {
 // A number is the run of characters before the first blank, all of them
 // digits; "0 REM" keeps its text (a zero number is no line number).
 TakenLineNumber TakeLineNumber(std::string& text);
+// (The part of the next for a text that begins with a digit or a blank.)
+bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits);
 // The same, with the digits put into `digits` (a buffer of the caller's);
 // returns whether the front of the text was changed.
-// (The part of it for a text that begins with a digit or a blank.)
-bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits);
 inline bool TakeLineNumber(std::string& text, std::string& digits) {
   // Most statements begin with neither: they have no number.
   if (text.empty() || (text.front() != ' ' && (text.front() < '0' || text.front() > '9'))) {
@@ -60,10 +60,10 @@ SplitParts SplitStatement(std::string& text);
 // by the caller.
 void SplitStatement(std::string& text, std::size_t comment_start, std::string& comment, std::string& first_word);
 
+// (The rest of the next test, for a statement that ends with ":".)
+bool AppliesColonRulesAtColon(std::string_view statement);
 // The colon rules look at a statement that ends with ":" and is not one of
 // the "'*" comments; a colon inside a literal the line leaves open is text.
-// (The rest of the test, for a statement that ends with ":".)
-bool AppliesColonRulesAtColon(std::string_view statement);
 inline bool AppliesColonRules(std::string_view statement) {
   return statement.ends_with(':') && AppliesColonRulesAtColon(statement);
 }
@@ -85,10 +85,10 @@ inline bool IsCommentLineText(std::string_view text) {
 bool IsHeadingCommentText(std::string_view text);
 // "'*- " after leading blanks: a line of a heading box.
 inline bool IsHeadingBoxText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'*- "); }
+// (The rest of the next test, for a text that ends with ":".)
+bool EndsWithColonTextAtColon(std::string_view text);
 // Does not begin with "'" and ends with ":" outside a literal (a label
 // line, or a REM comment that ends with a colon).
-// (The rest of the test, for a text that ends with ":".)
-bool EndsWithColonTextAtColon(std::string_view text);
 inline bool EndsWithColonText(std::string_view text) { return text.ends_with(':') && EndsWithColonTextAtColon(text); }
 // A metacommand: "'$" after leading blanks.
 inline bool IsMetacommandText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'$"); }
