@@ -1,9 +1,11 @@
 #pragma once
 // Text helpers in the manner of BASIC's string functions. Positions are
 // 1-based wherever a helper mirrors a BASIC function; the rest is plain C++.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "common/byte_words.h"
 #include "common/logical.h"
 
 namespace qor {
@@ -74,7 +76,36 @@ inline bool EqualsUpper(std::string_view text, std::string_view upper) {
 inline bool EndsWithUpper(std::string_view text, std::string_view upper) {
   return text.size() >= upper.size() && EqualsUpper(text.substr(text.size() - upper.size()), upper);
 }
-bool ContainsUpper(std::string_view text, std::string_view upper);
+// The bytes of `word` that are `upper` (in upper case) as `UpperCase` reads
+// them: a letter in either case is one byte once the case bit is set.
+inline std::uint64_t BytesReadingAs(std::uint64_t word, char upper) {
+  if (upper >= 'A' && upper <= 'Z') return BytesEqualTo(word | (kByteOnes * 0x20), static_cast<char>(upper | 0x20));
+  return BytesEqualTo(word, upper);
+}
+// Inline, so that the words looked for, which are literals, fold into it.
+inline bool ContainsUpper(std::string_view text, std::string_view upper) {
+  if (upper.empty()) return true;
+  if (text.size() < upper.size()) return false;
+  const char first = upper.front();
+  const std::string_view rest = upper.substr(1);
+  // The places where the text may hold the first two characters are found
+  // eight at a time ("EX" of "EXIT DO" is rare where "E" alone is not). A
+  // place in the top byte of a word has its second character in the next
+  // word and always counts as found.
+  constexpr std::uint64_t kTopByte = 0x8000000000000000ULL;
+  const std::size_t starts = text.size() - upper.size() + 1;
+  for (std::size_t i = 0; i < starts; i += 8) {
+    const std::size_t chunk = std::min<std::size_t>(8, starts - i);
+    const std::uint64_t word = LoadWord(text.data() + i, std::min<std::size_t>(8, text.size() - i));
+    std::uint64_t places = BytesReadingAs(word, first);
+    if (!rest.empty()) places &= (BytesReadingAs(word, rest.front()) >> 8) | kTopByte;
+    if (places == 0) continue;
+    for (std::size_t k = i; k < i + chunk; ++k) {
+      if (UpperAscii(text[k]) == first && EqualsUpper(text.substr(k + 1, rest.size()), rest)) return true;
+    }
+  }
+  return false;
+}
 
 // LEFT$, RIGHT$, MID$ (start is 1-based; a length below 0 means "the rest").
 std::string Left(std::string_view text, long long count);
