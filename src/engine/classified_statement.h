@@ -9,8 +9,8 @@
 namespace qor {
 
 struct ClassifiedStatement {
-  // The statement; after the split it is the code part (which the
-  // classifier reads there), after indentation the output text.
+  // The statement's output text, written by the indentation (the steps
+  // before it read the statement in the text the engine was handed).
   std::string StatementText;
   // The digits of the line number taken off the front, as the user wrote
   // them ("" = none); they are what is written back, so no digit of a line

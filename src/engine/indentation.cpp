@@ -8,13 +8,12 @@ namespace qor {
 
 namespace {
 // Room for `size` characters without the doubling a growing string does,
-// which would make a line of megabytes take twice its size.
+// which would make a line of megabytes take twice its size. The text is
+// about to be written anew: its contents are not kept.
 void ReserveExactly(std::string& text, std::size_t size) {
   if (size <= text.capacity()) return;
-  std::string room;
-  room.reserve(size);
-  room.assign(text);
-  text.swap(room);
+  std::string().swap(text);
+  text.reserve(size);
 }
 
 std::size_t PadWidth(int units, int columns) {
@@ -25,34 +24,40 @@ std::size_t PadWidth(int units, int columns) {
 
 std::string IndentPad(int units, int columns) { return std::string(PadWidth(units, columns), ' '); }
 
-void Indentation::SplitStatementParts(ClassifiedStatement& statement) {
-  std::string& text = statement.StatementText;
-  SplitStatement(text, FindCommentStart(text), statement.CommentPart, statement.FirstWord);
-  statement.HasCode = !text.empty();
+std::string_view Indentation::SplitStatementParts(ClassifiedStatement& statement, std::string_view text) {
+  const std::string_view code =
+      SplitStatement(text, FindCommentStart(text), statement.CommentPart, statement.FirstWord);
+  statement.HasCode = !code.empty();
   if (state_.IndentLevel < 0) state_.IndentLevel = 0;
+  return code;
 }
 
-void Indentation::ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate) {
+void Indentation::ApplyIndentation(ClassifiedStatement& statement, std::string_view code, bool label_line_candidate) {
   std::string& text = statement.StatementText;
   const std::string& comment = statement.CommentPart;
   const int columns = settings_.IndentColumns;
+  // The output text is written once, pad, code and comment, into the
+  // statement's kept buffer.
+  std::size_t pad = 0;
   if (statement.HasCode) {
-    // The statement text is the code part: it is indented where it stands.
-    if (settings_.DocumentOption && KeepsCodePartForTheSplit(statement.StatementClass)) statement.CodePart = text;
+    if (settings_.DocumentOption && KeepsCodePartForTheSplit(statement.StatementClass)) statement.CodePart = code;
     if (label_line_candidate && !statement.HasTrailingComment() && !statement.LosesTerminalColon &&
         !IsKeywordClass(statement.StatementClass)) {
       state_.LabelExtra = 1;
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;
-    const std::size_t pad = PadWidth(state_.IndentLevel + extra, columns);
-    const std::size_t code_end = pad + text.size();
+    pad = PadWidth(state_.IndentLevel + extra, columns);
+    const std::size_t code_end = pad + code.size();
     ReserveExactly(text, comment.empty() ? code_end : code_end + 4 - code_end % 4 + comment.size());
-    text.insert(0, pad, ' ');
+    text.assign(pad, ' ');
+    text += code;
     state_.IndentLevel += statement.IndentEffect;
   } else {
     if (label_line_candidate) state_.LabelExtra = 1;
     // Comment lines get their extra units later, with the comment tests.
-    text.assign(PadWidth(state_.IndentLevel, columns), ' ');
+    pad = PadWidth(state_.IndentLevel, columns);
+    ReserveExactly(text, pad + comment.size());
+    text.assign(pad, ' ');
   }
   AppendOnCommentGrid(text, comment);
 }

@@ -49,17 +49,19 @@ class Indentation {
  public:
   Indentation(EngineState& state, const RunSettings& settings) : state_(state), settings_(settings) {}
 
-  // Splits the statement text into its code part (which it becomes),
+  // Splits `text` (the statement as read, without its line number) into its
+  // code part, which it returns as a view into `text`, and the statement's
   // trailing comment and first word. A level below 0 left by a closer is
   // read as 0 from here on.
-  void SplitStatementParts(ClassifiedStatement& statement);
+  std::string_view SplitStatementParts(ClassifiedStatement& statement, std::string_view text);
 
-  // Replaces the statement text (the code part) by the indented code and
-  // the aligned comment and updates the level; the statement has been
-  // classified when it has code. `label_line_candidate`: the colon rules took the statement
-  // for a label line; it sets the extra unit only when its class lets it
-  // keep its colon and the colon is not a trailing comment's.
-  void ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
+  // Makes the statement text the indented `code` (its code part) and the
+  // aligned comment, and updates the level; the statement has been
+  // classified when it has code. `label_line_candidate`: the colon rules
+  // took the statement for a label line; it sets the extra unit only when
+  // its class lets it keep its colon and the colon is not a trailing
+  // comment's.
+  void ApplyIndentation(ClassifiedStatement& statement, std::string_view code, bool label_line_candidate);
 
   // The level and the extra unit are changed here alone; the engine tells
   // of the moments that change them.

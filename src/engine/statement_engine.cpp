@@ -27,22 +27,11 @@ bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
 
 bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
-// Room kept behind a statement's text for its indentation and the blanks
-// before its comment, so that indenting it seldom needs a larger buffer.
-constexpr std::size_t kIndentationRoom = 64;
-
-// Starts `statement` afresh, holding `text`: every field as in a new record,
-// its strings keeping the buffers of the statement before.
-void StartStatement(ClassifiedStatement& statement, std::string_view text) {
-  std::string& own = statement.StatementText;
-  const std::size_t room = text.size() + kIndentationRoom;
-  if (own.capacity() < room) {
-    // A new buffer of the size needed, without the old one's contents or
-    // the doubling of a growing string.
-    std::string().swap(own);
-    own.reserve(room);
-  }
-  own.assign(text);
+// Starts `statement` afresh: every field as in a new record, its strings
+// keeping the buffers of the statement before. The statement text is
+// written by the indentation, from the driver's text.
+void StartStatement(ClassifiedStatement& statement) {
+  statement.StatementText.clear();
   statement.LineNumberText.clear();
   statement.CodePart.clear();
   statement.HasCode = false;
@@ -91,42 +80,43 @@ void StatementEngine::ReleaseBuffers() {
 void StatementEngine::EndPass() { indentation_.EndPass(); }
 
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
-  StartStatement(statement_, statement_text);
+  StartStatement(statement_);
   classified_code_ = ClassifiedCodeFacts{};
   split_ = false;
   label_length_ = 0;
-  ScanAndIndent(BeginsWithDigit(statement_text));
+  ScanAndIndent(statement_text, BeginsWithDigit(statement_text));
   ProcessAndWrite();
 }
 
-void StatementEngine::ScanAndIndent(bool numbered_line) {
-  std::string& text = statement_.StatementText;
+void StatementEngine::ScanAndIndent(std::string_view statement_text, bool numbered_line) {
+  // Up to the indentation the statement is read in the driver's text.
+  std::string_view source = statement_text;
   bool number_taken = false;
   // The line after a continued line never loses a leading number: it is
   // part of the statement above.
-  if (!pass_.PreviousOutputLine.ends_with('_')) number_taken = TakeLineNumber(text, statement_.LineNumberText);
+  if (!pass_.PreviousOutputLine.ends_with('_')) number_taken = TakeLineNumber(source, statement_.LineNumberText);
 
   // The colon rules read past the blanks a line number leaves behind, as the
   // number field written back puts several there.
   bool label_line_candidate = false;
   {
-    const std::string_view colon_text = number_taken ? SkipLeadingBlanks(text) : std::string_view(text);
+    const std::string_view colon_text = number_taken ? SkipLeadingBlanks(source) : source;
     if (AppliesColonRules(colon_text)) {
       if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(std::string(colon_text));
       label_line_candidate = IsLabelLineCandidate(colon_text);
     }
   }
 
-  indentation_.SplitStatementParts(statement_);
+  const std::string_view code = indentation_.SplitStatementParts(statement_, source);
   // Whether the statement is a comment line is seen from the front of its
   // code part, or of its comment when it has no code: the steps below put
   // only blanks before them and take only blanks and a final colon away.
-  const bool comment_line =
-      IsCommentLineText(statement_.HasCode ? std::string_view(text) : std::string_view(statement_.CommentPart));
+  const bool comment_line = IsCommentLineText(statement_.HasCode ? code : std::string_view(statement_.CommentPart));
   // A code part that begins with a colon has no first word; it is still
   // code and is classified (as `ClassOther`) rather than dropped.
-  if (statement_.HasCode) ClassifyAndCarryOut();
-  indentation_.ApplyIndentation(statement_, label_line_candidate);
+  if (statement_.HasCode) ClassifyAndCarryOut(code);
+  indentation_.ApplyIndentation(statement_, code, label_line_candidate);
+  std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
 
   if (IsProcedureHeader(cls)) {
@@ -174,10 +164,8 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   statement_.EndsWithColon = EndsWithColonText(text) && !statement_.HasTrailingComment();
 }
 
-void StatementEngine::ClassifyAndCarryOut() {
-  // The statement text is the code part here.
-  const ClassifiedCode found =
-      ClassifyStatement(statement_.StatementText, statement_.CommentPart, statement_.FirstWord, state_.FormMode);
+void StatementEngine::ClassifyAndCarryOut(std::string_view code) {
+  const ClassifiedCode found = ClassifyStatement(code, statement_.CommentPart, statement_.FirstWord, state_.FormMode);
   const Classification& c = found.classification;
   statement_.StatementClass = c.statement_class;
   statement_.IndentEffect = c.effect;

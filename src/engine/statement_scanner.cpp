@@ -22,7 +22,7 @@ bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
-bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits_taken) {
+bool TakeLineNumberFromDigitOrBlank(std::string_view& text, std::string& digits_taken) {
   digits_taken.clear();
   // A number is all of the text before its first blank: the leading digits
   // must be followed by a blank, and what follows does not matter.
@@ -33,13 +33,15 @@ bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits_taken
   const bool all_zero = digits.find_first_not_of('0') == std::string_view::npos;
   if (all_zero && blank != 0) return false;
   digits_taken.assign(digits);
-  text.erase(0, blank + 1);
+  text.remove_prefix(blank + 1);
   return true;
 }
 
 TakenLineNumber TakeLineNumber(std::string& text) {
   TakenLineNumber result;
-  result.taken = TakeLineNumber(text, result.digits);
+  std::string_view rest(text);
+  result.taken = TakeLineNumber(rest, result.digits);
+  if (result.taken) text.erase(0, text.size() - rest.size());
   // The value only tells "a number" from "none"; a number too long for the
   // 16-bit field is kept by its digits, which are what is written back.
   long long value = 0;
@@ -149,15 +151,15 @@ void KeepOnly(std::string& text, std::string_view part) {
 }
 }  // namespace
 
-void SplitStatement(std::string& text, std::size_t comment_start, std::string& comment, std::string& first_word) {
-  const std::string_view whole(text);
+std::string_view SplitStatement(std::string_view text, std::size_t comment_start, std::string& comment,
+                                std::string& first_word) {
   std::string_view code;
   if (comment_start == std::string::npos) {
-    code = TrimmedSpan(whole);
+    code = TrimmedSpan(text);
     comment.clear();
   } else {
-    code = TrimmedSpan(whole.substr(0, comment_start));
-    comment.assign(TrimmedSpan(code.empty() ? whole : whole.substr(comment_start)));
+    code = TrimmedSpan(text.substr(0, comment_start));
+    comment.assign(TrimmedSpan(code.empty() ? text : text.substr(comment_start)));
   }
   // One plain loop (`find_first_of` calls memchr for every character, and
   // a copy and a pass to upper-case it cost more than the few characters
@@ -167,14 +169,13 @@ void SplitStatement(std::string& text, std::size_t comment_start, std::string& c
     if (c == ' ' || c == ':') break;
     first_word.push_back(UpperAscii(c));
   }
-  // The text from the reader is trimmed already: most of the time the code
-  // is all of it.
-  if (code.size() != text.size()) KeepOnly(text, code);
+  return code;
 }
 
 SplitParts SplitStatement(std::string& text) {
   SplitParts parts;
-  SplitStatement(text, FindCommentStart(text), parts.comment, parts.first_word);
+  const std::string_view code = SplitStatement(text, FindCommentStart(text), parts.comment, parts.first_word);
+  KeepOnly(text, code);
   return parts;
 }
 

@@ -21,10 +21,11 @@ struct TakenLineNumber {
 // digits; "0 REM" keeps its text (a zero number is no line number).
 TakenLineNumber TakeLineNumber(std::string& text);
 // (The part of the next for a text that begins with a digit or a blank.)
-bool TakeLineNumberFromDigitOrBlank(std::string& text, std::string& digits);
-// The same, with the digits put into `digits` (a buffer of the caller's);
-// returns whether the front of the text was changed.
-inline bool TakeLineNumber(std::string& text, std::string& digits) {
+bool TakeLineNumberFromDigitOrBlank(std::string_view& text, std::string& digits);
+// The same on a view, which loses the number, with the digits put into
+// `digits` (a buffer of the caller's); returns whether the front of the
+// text was taken.
+inline bool TakeLineNumber(std::string_view& text, std::string& digits) {
   // Most statements begin with neither: they have no number.
   if (text.empty() || (text.front() != ' ' && (text.front() < '0' || text.front() > '9'))) {
     digits.clear();
@@ -55,10 +56,11 @@ struct SplitParts {
 // Replaces `text` by its code part and returns the comment part and the
 // first word. Both parts are trimmed of blanks and tabs.
 SplitParts SplitStatement(std::string& text);
-// The same into strings of the caller's, whose buffers are kept from one
-// statement to the next; `comment_start` is `FindCommentStart(text)`, found
-// by the caller.
-void SplitStatement(std::string& text, std::size_t comment_start, std::string& comment, std::string& first_word);
+// The same on a view into strings of the caller's, whose buffers are kept
+// from one statement to the next; returns the code part (a view into
+// `text`). `comment_start` is `FindCommentStart(text)`, found by the caller.
+std::string_view SplitStatement(std::string_view text, std::size_t comment_start, std::string& comment,
+                                std::string& first_word);
 
 // (The rest of the next test, for a statement that ends with ":".)
 bool AppliesColonRulesAtColon(std::string_view statement);
