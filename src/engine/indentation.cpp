@@ -33,12 +33,10 @@ std::string_view Indentation::SplitStatementParts(ClassifiedStatement& statement
 }
 
 void Indentation::ApplyIndentation(ClassifiedStatement& statement, std::string_view code, bool label_line_candidate) {
-  std::string& text = statement.StatementText;
   const std::string& comment = statement.CommentPart;
   const int columns = settings_.IndentColumns;
-  // The output text is written once, pad, code and comment, into the
-  // statement's kept buffer.
   std::size_t pad = 0;
+  std::size_t comment_at = 0;
   if (statement.HasCode) {
     if (settings_.DocumentOption && KeepsCodePartForTheSplit(statement.StatementClass)) statement.CodePart = code;
     if (label_line_candidate && !statement.HasTrailingComment() && !statement.LosesTerminalColon &&
@@ -47,19 +45,24 @@ void Indentation::ApplyIndentation(ClassifiedStatement& statement, std::string_v
     }
     const int extra = state_.SelectDepth + state_.LabelExtra;
     pad = PadWidth(state_.IndentLevel + extra, columns);
-    const std::size_t code_end = pad + code.size();
-    ReserveExactly(text, comment.empty() ? code_end : code_end + 4 - code_end % 4 + comment.size());
-    text.assign(pad, ' ');
-    text += code;
     state_.IndentLevel += statement.IndentEffect;
+    // After code a comment starts on the grid (`AppendOnCommentGrid`).
+    const std::size_t code_end = pad + code.size();
+    comment_at = comment.empty() ? code_end : code_end + 4 - code_end % 4;
   } else {
     if (label_line_candidate) state_.LabelExtra = 1;
     // Comment lines get their extra units later, with the comment tests.
     pad = PadWidth(state_.IndentLevel, columns);
-    ReserveExactly(text, pad + comment.size());
-    text.assign(pad, ' ');
+    comment_at = pad;
   }
-  AppendOnCommentGrid(text, comment);
+  // The output text is written once into the statement's kept buffer: all
+  // blanks, then the code and the comment in their places.
+  std::string& text = statement.StatementText;
+  const std::size_t size = comment_at + comment.size();
+  ReserveExactly(text, size);
+  text.assign(size, ' ');
+  if (!code.empty()) code.copy(text.data() + pad, code.size());
+  if (!comment.empty()) comment.copy(text.data() + comment_at, comment.size());
 }
 
 }  // namespace qor
