@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/dos_errors.h"
@@ -20,7 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kInputBufferSize = 64 * 1024;
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
+// Output waits in a buffer this large; a text of kDirectWriteSize bytes or
+// more goes to the file as it is, not through a copy of it.
+constexpr std::size_t kOutputBufferSize = 128 * 1024;
+constexpr std::size_t kDirectWriteSize = 64 * 1024;
 constexpr char kCtrlZ = 26;
 
 // DOS keeps a read-only attribute that stops writing and deleting even for
@@ -34,8 +39,36 @@ int LastError() { return DosErrorFromErrno(errno); }
 // Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
 // Text characters lie above all three, so one comparison passes them.
 bool EndsLineOrText(char c) {
-  return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
-         (c == '\r' || c == '\n' || c == kCtrlZ);
+  constexpr std::uint32_t kStops = 1u << '\r' | 1u << '\n' | 1u << kCtrlZ;
+  const auto code = static_cast<unsigned char>(c);
+  return code <= static_cast<unsigned char>(kCtrlZ) && (kStops >> code & 1u) != 0;
+}
+
+// The first CR, LF or Ctrl-Z in [at, end), or `end`. Eight bytes are looked
+// at in one step: a word holds a byte below 27 exactly when subtracting 27
+// from each byte borrows out of one whose top bit was clear, and the lowest
+// byte so marked is a true one (a borrow only marks bytes above the byte it
+// came from). Text rarely holds such control characters, so a word is
+// passed in a few instructions.
+const char* FindLineOrTextEnd(const char* at, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+  constexpr std::uint64_t kBelow = kOnes * (static_cast<std::uint64_t>(kCtrlZ) + 1);
+  while (end - at >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t marks = (word - kBelow) & ~word & kTops;
+    if (marks == 0) {
+      at += 8;
+      continue;
+    }
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks);
+    at += bit / 8;
+    if (EndsLineOrText(*at)) return at;
+    ++at;  // a tab or another control character: the text goes on
+  }
+  while (at < end && !EndsLineOrText(*at)) ++at;
+  return at;
 }
 
 // A call that a signal interrupted is made again.
@@ -82,82 +115,181 @@ struct DosFiles::Channel {
   bool claimed = false;
 
   // Input: a window on the file; reading stops for good at its end, at a
-  // Ctrl-Z or at a read error.
-  std::vector<char> buffer;
+  // Ctrl-Z or at a read error. `file_offset` is where the next read starts.
+  std::unique_ptr<char[]> buffer;
   std::size_t position = 0;
   std::size_t filled = 0;
+  off_t file_offset = 0;
   bool stopped = false;
   int read_error = 0;
   std::optional<LineEnd> first_line_end;
 
-  // Output: lines wait in `pending` until it is large or the file closes.
+  // Output: bytes wait in `out` until it is full or the file closes.
   LineEnd line_end = LineEnd::CrLf;
-  std::string pending;
-  ByteDigest written;  // of every byte queued since the open or a rewrite
+  std::unique_ptr<char[]> out;
+  std::size_t out_used = 0;
+  ByteDigest written;  // of every byte that left `out` since the open or a rewrite
   int write_error = 0;
   bool write_error_reported = false;
 
-  // Makes the next byte available; false when the text has ended or a read
-  // failed.
-  bool Fill() {
-    if (position < filled) return true;
+  // Keeps the bytes not yet taken, moved to the front of the window, and
+  // reads more after them; false when nothing more came (the end of the
+  // file or a failed read).
+  bool Refill() {
     if (stopped) return false;
-    const ssize_t count = Retried([&] { return operations->Read(fd, buffer.data(), buffer.size()); });
+    const std::size_t kept = filled - position;
+    if (kept > 0 && position > 0) std::memmove(buffer.get(), buffer.get() + position, kept);
     position = 0;
-    filled = count > 0 ? static_cast<std::size_t>(count) : 0;
+    filled = kept;
+    const ssize_t count =
+        Retried([&] { return operations->Read(fd, buffer.get() + kept, kInputBufferSize - kept); });
     if (count < 0) read_error = LastError();
     if (count <= 0) {
       stopped = true;
       return false;
     }
+    filled += static_cast<std::size_t>(count);
+    file_offset += count;
     return true;
   }
 
-  // The next byte, unless the text has ended (a Ctrl-Z ends it).
-  bool Peek(char& byte) {
-    if (!Fill()) return false;
-    if (buffer[position] == kCtrlZ) {
-      stopped = true;
-      position = filled = 0;
-      return false;
+  // TRUE when a next byte of text is in the window (a Ctrl-Z ends the text).
+  bool HasText() {
+    if (position == filled && !Refill()) return false;
+    if (buffer[position] != kCtrlZ) return true;
+    stopped = true;
+    position = filled = 0;
+    return false;
+  }
+
+  // Reads the next line. The usual line lies whole in the window, with the
+  // byte after its line end; the rest is read in pieces.
+  int ReadLine(std::string& line) {
+    const char* begin = buffer.get() + position;
+    const char* end = buffer.get() + filled;
+    if (begin != end && *begin != kCtrlZ) {
+      const char* stop = FindLineOrTextEnd(begin, end);
+      if (end - stop >= 2 && *stop != kCtrlZ) {
+        line.clear();
+        line.append(begin, static_cast<std::size_t>(stop - begin));
+        position = static_cast<std::size_t>(stop - buffer.get()) + 1;
+        LineEnd seen = LineEnd::Lf;
+        if (*stop == '\r') {
+          seen = LineEnd::CrLf;
+          if (buffer[position] == '\n') ++position;
+        }
+        if (!first_line_end) first_line_end = seen;
+        return read_error;
+      }
     }
-    byte = buffer[position];
-    return true;
+    line.clear();
+    if (!HasText()) return read_error != 0 ? read_error : dos_error::kInputPastEnd;
+    return ReadLineInPieces(line);
   }
 
-  // Output: queues the bytes; a failed write is reported by every later one.
-  int Put(std::string_view text, std::string_view line_end) {
+  // Reads the rest of a line whose first byte is in the window.
+  [[gnu::noinline]] int ReadLineInPieces(std::string& line) {
+    std::size_t scanned = 0;  // bytes from `position` known to hold no stop
+    bool sized = false;
+    for (;;) {
+      const char* begin = buffer.get() + position;
+      const char* end = buffer.get() + filled;
+      const char* stop = FindLineOrTextEnd(begin + scanned, end);
+      if (stop != end) {
+        line.append(begin, static_cast<std::size_t>(stop - begin));
+        position = static_cast<std::size_t>(stop - buffer.get());
+        return EndLine(*stop);
+      }
+      scanned = filled - position;
+      if (stopped) {
+        // The last line had no line end, or the file could not be read further.
+        line.append(begin, static_cast<std::size_t>(end - begin));
+        position = filled;
+        return read_error;
+      }
+      if (position == 0 && filled == kInputBufferSize) {
+        // The line fills the window: it is taken in pieces, in a string
+        // made as long as the line once.
+        line.append(begin, static_cast<std::size_t>(end - begin));
+        position = filled;
+        scanned = 0;
+        if (!sized) line.reserve(line.size() + LengthToLineEnd());
+        sized = true;
+      }
+      Refill();
+    }
+  }
+
+  // Takes the stop that ends a line.
+  int EndLine(char stop) {
+    if (stop == kCtrlZ) {
+      HasText();  // ends the text
+      return read_error;
+    }
+    ++position;
+    LineEnd seen = LineEnd::Lf;
+    if (stop == '\r') {
+      seen = LineEnd::CrLf;
+      if (HasText() && buffer[position] == '\n') ++position;
+    }
+    if (!first_line_end) first_line_end = seen;
+    return read_error;
+  }
+
+  // How many bytes of the file from `file_offset` come before the next
+  // stop. Only sizes a long line: its bytes come from the reads, which
+  // report their own failures, so a failed look here just gives what was
+  // seen so far.
+  std::size_t LengthToLineEnd() {
+    std::size_t length = 0;
+    for (off_t at = file_offset;;) {
+      const ssize_t count =
+          Retried([&] { return operations->PRead(fd, buffer.get(), kInputBufferSize, at); });
+      if (count <= 0) return length;
+      const char* stop = FindLineOrTextEnd(buffer.get(), buffer.get() + count);
+      length += static_cast<std::size_t>(stop - buffer.get());
+      if (stop != buffer.get() + count) return length;
+      at += count;
+    }
+  }
+
+  // Output: queues the text, and the line end when asked; a failed write is
+  // reported by every later one.
+  int Put(std::string_view text, bool end_line) {
     if (write_error != 0) {
       write_error_reported = true;
       return write_error;
     }
-    if (text.size() >= kOutputBufferSize) {
-      // A long line goes to the file as it is, not through a copy of it.
-      written.Add(text);
-      written.Add(line_end);
+    // Room is kept for the two bytes of a line end.
+    if (text.size() >= kDirectWriteSize || out_used + text.size() + 2 > kOutputBufferSize) {
       int error = Flush();
-      if (error == 0) error = WriteAll(text);
+      if (error == 0 && text.size() >= kDirectWriteSize) {
+        written.Add(text);
+        error = WriteAll(text);
+        text = {};
+      }
       if (error != 0) {
         write_error_reported = true;
         return error;
       }
-      pending += line_end;
-      return dos_error::kNone;
     }
-    written.Add(text);
-    written.Add(line_end);
-    pending += text;
-    pending += line_end;
-    if (pending.size() < kOutputBufferSize) return dos_error::kNone;
-    const int error = Flush();
-    if (error != 0) write_error_reported = true;
-    return error;
+    char* to = out.get() + out_used;
+    if (!text.empty()) std::memcpy(to, text.data(), text.size());
+    to += text.size();
+    if (end_line) {
+      if (line_end == LineEnd::CrLf) *to++ = '\r';
+      *to++ = '\n';
+    }
+    out_used = static_cast<std::size_t>(to - out.get());
+    return dos_error::kNone;
   }
 
+  // What waits in `out`, given to the file.
   int Flush() {
-    const int error = WriteAll(pending);
-    pending.clear();
-    return error;
+    const std::string_view block(out.get(), out_used);
+    out_used = 0;
+    written.Add(block);
+    return WriteAll(block);
   }
 
   int WriteAll(std::string_view bytes) {
@@ -288,7 +420,11 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
     opened->device = status.st_dev;
     opened->inode = status.st_ino;
   }
-  if (mode == Mode::Input) opened->buffer.resize(kInputBufferSize);
+  if (mode == Mode::Input) {
+    opened->buffer = std::make_unique_for_overwrite<char[]>(kInputBufferSize);
+  } else {
+    opened->out = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
+  }
   channels_[static_cast<std::size_t>(channel)] = std::move(opened);
   return dos_error::kNone;
 }
@@ -311,51 +447,18 @@ DosFiles::Channel* DosFiles::Find(int channel) const {
 }
 
 int DosFiles::ReadLine(int channel, std::string& line) {
-  line.clear();
   Channel* input = Find(channel);
-  if (input == nullptr) return dos_error::kBadFileNameOrNumber;
-  if (input->mode != Mode::Input) return dos_error::kBadFileMode;
-  char byte = 0;
-  if (!input->Peek(byte)) return input->read_error != 0 ? input->read_error : dos_error::kInputPastEnd;
-
-  while (input->Fill()) {
-    const char* begin = input->buffer.data() + input->position;
-    const char* end = input->buffer.data() + input->filled;
-    const char* stop = std::find_if(begin, end, EndsLineOrText);
-    const std::size_t piece = static_cast<std::size_t>(stop - begin);
-    if (line.size() + piece > line.capacity() && line.size() >= kOutputBufferSize) {
-      // A line of many blocks grows by a quarter at a time: doubling would
-      // leave a line of megabytes in up to twice its size.
-      std::string grown;
-      grown.reserve(line.size() + piece + line.size() / 4);
-      grown.assign(line);
-      line.swap(grown);
-    }
-    line.append(begin, stop);
-    input->position += static_cast<std::size_t>(stop - begin);
-    if (stop == end) continue;
-    if (*stop == kCtrlZ) {
-      input->Peek(byte);  // ends the text
-      break;
-    }
-    ++input->position;
-    LineEnd seen = LineEnd::Lf;
-    if (*stop == '\r') {
-      seen = LineEnd::CrLf;
-      if (input->Peek(byte) && byte == '\n') ++input->position;
-    }
-    if (!input->first_line_end) input->first_line_end = seen;
-    return input->read_error;
+  if (input == nullptr || input->mode != Mode::Input) {
+    line.clear();
+    return input == nullptr ? dos_error::kBadFileNameOrNumber : dos_error::kBadFileMode;
   }
-  // The last line had no line end, or the file could not be read further.
-  return input->read_error;
+  return input->ReadLine(line);
 }
 
 bool DosFiles::AtEnd(int channel) {
   Channel* input = Find(channel);
   if (input == nullptr || input->mode != Mode::Input) return true;
-  char byte = 0;
-  return !input->Peek(byte) && input->read_error == 0;
+  return !input->HasText() && input->read_error == 0;
 }
 
 // Before the first line has been read the file itself is looked at, so a
@@ -377,7 +480,7 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
       }
       if (count == 0) break;
       const char* end = chunk + count;
-      const char* stop = std::find_if(static_cast<const char*>(chunk), end, EndsLineOrText);
+      const char* stop = FindLineOrTextEnd(chunk, end);
       if (stop != end) {
         if (*stop == '\n') found = LineEnd::Lf;
         break;
@@ -393,8 +496,7 @@ int DosFiles::Put(int channel, std::string_view text, bool end_line) {
   Channel* output = Find(channel);
   if (output == nullptr) return dos_error::kBadFileNameOrNumber;
   if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  if (!end_line) return output->Put(text, {});
-  return output->Put(text, output->line_end == LineEnd::Lf ? "\n" : "\r\n");
+  return output->Put(text, end_line);
 }
 
 int DosFiles::Write(int channel, std::string_view text) { return Put(channel, text, false); }
@@ -438,7 +540,7 @@ long long DosFiles::Length(int channel) const {
   if (open == nullptr) return 0;
   struct stat status {};
   if (Retried([&] { return operations_.FStat(open->fd, &status); }) != 0) return 0;
-  return static_cast<long long>(status.st_size) + static_cast<long long>(open->pending.size());
+  return static_cast<long long>(status.st_size) + static_cast<long long>(open->out_used);
 }
 
 std::string DosFiles::ChannelName(int channel) const {
@@ -524,6 +626,7 @@ OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEn
       output->inode = opened.st_ino;
       output->line_end = line_end;
       output->claimed = true;
+      output->out = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
       channels_[static_cast<std::size_t>(channel)] = std::move(output);
       return claim;
     }
@@ -568,7 +671,7 @@ int DosFiles::Rewrite(int channel) {
   Channel* output = Find(channel);
   if (output == nullptr) return dos_error::kBadFileNameOrNumber;
   if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  output->pending.clear();
+  output->out_used = 0;
   output->written = ByteDigest{};
   output->write_error = 0;
   output->write_error_reported = false;
@@ -757,7 +860,9 @@ int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
 ByteDigest DosFiles::WrittenDigest(int channel) const {
   const Channel* output = Find(channel);
   if (output == nullptr || output->mode == Mode::Input) return {};
-  return output->written;
+  ByteDigest digest = output->written;
+  digest.Add(std::string_view(output->out.get(), output->out_used));
+  return digest;
 }
 
 int DosFiles::WriteWholeFile(std::string_view dos_name, std::string_view bytes) {
