@@ -10,11 +10,6 @@ int WorkFileSink::WriteLine(std::string_view line) {
   return files_.WriteLine(kWorkChannel, line);
 }
 
-void ListingWriter::Append(std::string_view line) {
-  int error = sink_->WriteLine(line);
-  if (error != 0 && write_error_ == 0) write_error_ = error;
-}
-
 void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }
 
 void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo) {
@@ -22,7 +17,10 @@ void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo)
   Append(text);
   ++flags_.LinesOnPage;
   if (text.ends_with('~')) console_.SetForeground(14);
-  if (!EchoesListing()) return;
+  if (EchoesListing()) Echo(line, text, echo);
+}
+
+void ListingWriter::Echo(std::string_view line, std::string_view text, const LineEcho& echo) {
   if (echo.spans.empty()) {
     if (echo_ != nullptr) {
       echo_->EchoLine(text);

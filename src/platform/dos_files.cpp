@@ -254,25 +254,16 @@ struct DosFiles::Channel {
   }
 
   // Output: queues the text, and the line end when asked; a failed write is
-  // reported by every later one.
+  // reported by every later one. Room is kept for the two bytes of a line end.
   int Put(std::string_view text, bool end_line) {
-    if (write_error != 0) {
-      write_error_reported = true;
-      return write_error;
+    if (write_error != 0 || text.size() >= kDirectWriteSize || out_used + text.size() + 2 > kOutputBufferSize) {
+      return FlushAndPut(text, end_line);
     }
-    // Room is kept for the two bytes of a line end.
-    if (text.size() >= kDirectWriteSize || out_used + text.size() + 2 > kOutputBufferSize) {
-      int error = Flush();
-      if (error == 0 && text.size() >= kDirectWriteSize) {
-        written.Add(text);
-        error = WriteAll(text);
-        text = {};
-      }
-      if (error != 0) {
-        write_error_reported = true;
-        return error;
-      }
-    }
+    Queue(text, end_line);
+    return dos_error::kNone;
+  }
+
+  void Queue(std::string_view text, bool end_line) {
     char* to = out.get() + out_used;
     if (!text.empty()) std::memcpy(to, text.data(), text.size());
     to += text.size();
@@ -281,6 +272,25 @@ struct DosFiles::Channel {
       *to++ = '\n';
     }
     out_used = static_cast<std::size_t>(to - out.get());
+  }
+
+  // Put when the buffer is full, the text long or a write failed before.
+  [[gnu::noinline]] int FlushAndPut(std::string_view text, bool end_line) {
+    if (write_error != 0) {
+      write_error_reported = true;
+      return write_error;
+    }
+    int error = Flush();
+    if (error == 0 && text.size() >= kDirectWriteSize) {
+      written.Add(text);
+      error = WriteAll(text);
+      text = {};
+    }
+    if (error != 0) {
+      write_error_reported = true;
+      return error;
+    }
+    Queue(text, end_line);
     return dos_error::kNone;
   }
 
