@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
 #include "platform/dos_errors.h"
+#include "platform/line_stops.h"
 
 namespace qor {
 namespace {
@@ -26,7 +26,6 @@ constexpr std::size_t kInputBufferSize = 64 * 1024;
 // more goes to the file as it is, not through a copy of it.
 constexpr std::size_t kOutputBufferSize = 128 * 1024;
 constexpr std::size_t kDirectWriteSize = 64 * 1024;
-constexpr char kCtrlZ = 26;
 
 // DOS keeps a read-only attribute that stops writing and deleting even for
 // the administrator; the user's write permission bit plays that part here.
@@ -35,41 +34,6 @@ bool ReadOnly(const struct stat& status) {
 }
 
 int LastError() { return DosErrorFromErrno(errno); }
-
-// Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
-// Text characters lie above all three, so one comparison passes them.
-bool EndsLineOrText(char c) {
-  constexpr std::uint32_t kStops = 1u << '\r' | 1u << '\n' | 1u << kCtrlZ;
-  const auto code = static_cast<unsigned char>(c);
-  return code <= static_cast<unsigned char>(kCtrlZ) && (kStops >> code & 1u) != 0;
-}
-
-// The first CR, LF or Ctrl-Z in [at, end), or `end`. Eight bytes are looked
-// at in one step: a word holds a byte below 27 exactly when subtracting 27
-// from each byte borrows out of one whose top bit was clear, and the lowest
-// byte so marked is a true one (a borrow only marks bytes above the byte it
-// came from). Text rarely holds such control characters, so a word is
-// passed in a few instructions.
-const char* FindLineOrTextEnd(const char* at, const char* end) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-  constexpr std::uint64_t kBelow = kOnes * (static_cast<std::uint64_t>(kCtrlZ) + 1);
-  while (end - at >= 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    const std::uint64_t marks = (word - kBelow) & ~word & kTops;
-    if (marks == 0) {
-      at += 8;
-      continue;
-    }
-    const int bit = std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks);
-    at += bit / 8;
-    if (EndsLineOrText(*at)) return at;
-    ++at;  // a tab or another control character: the text goes on
-  }
-  while (at < end && !EndsLineOrText(*at)) ++at;
-  return at;
-}
 
 // A call that a signal interrupted is made again.
 template <class Call>
@@ -156,7 +120,7 @@ struct DosFiles::Channel {
   // TRUE when a next byte of text is in the window (a Ctrl-Z ends the text).
   bool HasText() {
     if (position == filled && !Refill()) return false;
-    if (buffer[position] != kCtrlZ) return true;
+    if (buffer[position] != kTextEnd) return true;
     stopped = true;
     position = filled = 0;
     return false;
@@ -167,9 +131,9 @@ struct DosFiles::Channel {
   int ReadLine(std::string& line) {
     const char* begin = buffer.get() + position;
     const char* end = buffer.get() + filled;
-    if (begin != end && *begin != kCtrlZ) {
-      const char* stop = FindLineOrTextEnd(begin, end);
-      if (end - stop >= 2 && *stop != kCtrlZ) {
+    if (begin != end && *begin != kTextEnd) {
+      const char* stop = FindLineStop(begin, end);
+      if (end - stop >= 2 && *stop != kTextEnd) {
         line.clear();
         line.append(begin, static_cast<std::size_t>(stop - begin));
         position = static_cast<std::size_t>(stop - buffer.get()) + 1;
@@ -194,7 +158,7 @@ struct DosFiles::Channel {
     for (;;) {
       const char* begin = buffer.get() + position;
       const char* end = buffer.get() + filled;
-      const char* stop = FindLineOrTextEnd(begin + scanned, end);
+      const char* stop = FindLineStop(begin + scanned, end);
       if (stop != end) {
         line.append(begin, static_cast<std::size_t>(stop - begin));
         position = static_cast<std::size_t>(stop - buffer.get());
@@ -222,7 +186,7 @@ struct DosFiles::Channel {
 
   // Takes the stop that ends a line.
   int EndLine(char stop) {
-    if (stop == kCtrlZ) {
+    if (stop == kTextEnd) {
       HasText();  // ends the text
       return read_error;
     }
@@ -246,7 +210,7 @@ struct DosFiles::Channel {
       const ssize_t count =
           Retried([&] { return operations->PRead(fd, buffer.get(), kInputBufferSize, at); });
       if (count <= 0) return length;
-      const char* stop = FindLineOrTextEnd(buffer.get(), buffer.get() + count);
+      const char* stop = FindLineStop(buffer.get(), buffer.get() + count);
       length += static_cast<std::size_t>(stop - buffer.get());
       if (stop != buffer.get() + count) return length;
       at += count;
@@ -490,7 +454,7 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
       }
       if (count == 0) break;
       const char* end = chunk + count;
-      const char* stop = FindLineOrTextEnd(chunk, end);
+      const char* stop = FindLineStop(chunk, end);
       if (stop != end) {
         if (*stop == '\n') found = LineEnd::Lf;
         break;
@@ -855,13 +819,13 @@ int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
   if (const int error = Resolve(dos_name, host_path)) return error;
   int fd = -1;
   if (const int error = OpenHostFile(host_path, Mode::Input, fd)) return error;
-  std::string block(block_size, '\0');
+  const auto block = std::make_unique_for_overwrite<char[]>(block_size);
   int error = dos_error::kNone;
   while (true) {
-    const ssize_t count = Retried([&] { return operations_.Read(fd, block.data(), block.size()); });
+    const ssize_t count = Retried([&] { return operations_.Read(fd, block.get(), block_size); });
     if (count < 0) error = LastError();
     if (count <= 0) break;
-    take(std::string_view(block.data(), static_cast<std::size_t>(count)));
+    take(std::string_view(block.get(), static_cast<std::size_t>(count)));
   }
   CloseDescriptor(fd);
   return error;

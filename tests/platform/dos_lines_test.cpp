@@ -1,10 +1,12 @@
 // Reading lines: every line end DOS knew, the Ctrl-Z end mark, long lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/dos_errors.h"
 #include "platform/dos_files.h"
+#include "platform/line_stops.h"
 #include "scratch_directory.h"
 
 namespace qor {
@@ -126,6 +128,28 @@ TEST_F(DosLines, RandomTextsReadAsTheRuleSays) {
     }
     if (file % 3 == 0) bytes[bytes.size() * 3 / 4] = '\x1a';
     EXPECT_EQ(ReadBytes(bytes).lines, LinesByTheRule(bytes)) << "file " << file;
+  }
+}
+
+TEST(LineStops, EveryStopAtEveryPlaceIsTheFirstFound) {
+  // Each finder against a byte-by-byte look, with a stop or another control
+  // character at each place of a 40-byte stretch, behind other ones.
+  const std::string others = std::string("\t\x01\x19\x1b\x7f\x80\xff ") + '\0';
+  for (char stop : {'\r', '\n', '\x1a', 'x'}) {
+    for (char other : others) {
+      for (std::size_t at = 0; at < 40; ++at) {
+        for (std::size_t before = 0; before <= at; before += 3) {
+          std::string bytes(40, 'x');
+          bytes[before] = other;
+          bytes[at] = stop;
+          const char* begin = bytes.data();
+          const char* end = begin + bytes.size();
+          const char* expected = std::find_if(begin, end, StopsLineOrText);
+          EXPECT_EQ(FindLineStop(begin, end), expected) << at << " " << before;
+          EXPECT_EQ(FindLineStopByWords(begin, end), expected) << at << " " << before;
+        }
+      }
+    }
   }
 }
 
