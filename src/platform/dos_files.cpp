@@ -22,10 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kInputBufferSize = 64 * 1024;
-// Output waits in a buffer this large; a text of kDirectWriteSize bytes or
-// more goes to the file as it is, not through a copy of it.
-constexpr std::size_t kOutputBufferSize = 128 * 1024;
-constexpr std::size_t kDirectWriteSize = 64 * 1024;
+// Output waits in a buffer this large; a text that would not fit in it
+// with a line end goes to the file as it is, not through a copy of it. A
+// larger buffer saves few system calls but delays what a failing disk or an
+// interrupted run can be told, and what another program sees of the work
+// file.
+constexpr std::size_t kOutputBufferSize = 64 * 1024;
 
 // DOS keeps a read-only attribute that stops writing and deleting even for
 // the administrator; the user's write permission bit plays that part here.
@@ -220,7 +222,7 @@ struct DosFiles::Channel {
   // Output: queues the text, and the line end when asked; a failed write is
   // reported by every later one. Room is kept for the two bytes of a line end.
   int Put(std::string_view text, bool end_line) {
-    if (write_error != 0 || text.size() >= kDirectWriteSize || out_used + text.size() + 2 > kOutputBufferSize) {
+    if (write_error != 0 || out_used + text.size() + 2 > kOutputBufferSize) {
       return FlushAndPut(text, end_line);
     }
     Queue(text, end_line);
@@ -245,7 +247,7 @@ struct DosFiles::Channel {
       return write_error;
     }
     int error = Flush();
-    if (error == 0 && text.size() >= kDirectWriteSize) {
+    if (error == 0 && text.size() + 2 > kOutputBufferSize) {
       written.Add(text);
       error = WriteAll(text);
       text = {};
