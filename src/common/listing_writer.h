@@ -123,7 +123,9 @@ class ListingWriter {
     const int error = sink_->WriteLine(line);
     if (error != 0 && write_error_ == 0) write_error_ = error;
   }
-  // Shows `text`, the written form of `line`, on the echo screen.
+  // Writes `text`, the written form of `line`, and shows it on the echo
+  // screen.
+  void WriteAndEcho(std::string_view line, std::string_view text, const LineEcho& echo);
   void Echo(std::string_view line, std::string_view text, const LineEcho& echo);
 
   WorkFileSink work_file_;
