@@ -812,7 +812,9 @@ int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
 
 int DosFiles::DigestFile(std::string_view dos_name, ByteDigest& digest) const {
   digest = ByteDigest{};
-  return ReadBlocks(dos_name, 1024 * 1024, [&](std::string_view block) { digest.Add(block); });
+  // Blocks of a quarter megabyte: few reads, and little memory beside the
+  // listing a commit still holds.
+  return ReadBlocks(dos_name, 256 * 1024, [&](std::string_view block) { digest.Add(block); });
 }
 
 int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
