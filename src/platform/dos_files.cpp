@@ -21,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kInputBufferSize = 64 * 1024;
-// Output waits in a buffer this large; a text that would not fit in it
-// with a line end goes to the file as it is, not through a copy of it. A
-// larger buffer saves few system calls but delays what a failing disk or an
-// interrupted run can be told, and what another program sees of the work
-// file.
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
-
 // DOS keeps a read-only attribute that stops writing and deleting even for
 // the administrator; the user's write permission bit plays that part here.
 bool ReadOnly(const struct stat& status) {
@@ -71,218 +63,128 @@ namespace {
 using Mode = DosFiles::OpenMode;
 }  // namespace
 
-struct DosFiles::Channel {
-  FileOperations* operations = nullptr;
-  Mode mode = Mode::Input;
-  std::string dos_name;
-  int fd = -1;
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool claimed = false;
+// --- the channels' less common paths (the common ones are in dos_channel.h) --
 
-  // Input: a window on the file; reading stops for good at its end, at a
-  // Ctrl-Z or at a read error. `file_offset` is where the next read starts.
-  std::unique_ptr<char[]> buffer;
-  std::size_t position = 0;
-  std::size_t filled = 0;
-  off_t file_offset = 0;
-  bool stopped = false;
-  int read_error = 0;
-  std::optional<LineEnd> first_line_end;
-
-  // Output: bytes wait in `out` until it is full or the file closes.
-  LineEnd line_end = LineEnd::CrLf;
-  std::unique_ptr<char[]> out;
-  std::size_t out_used = 0;
-  ByteDigest written;  // of every byte that left `out` since the open or a rewrite
-  int write_error = 0;
-  bool write_error_reported = false;
-
-  // Keeps the bytes not yet taken, moved to the front of the window, and
-  // reads more after them; false when nothing more came (the end of the
-  // file or a failed read).
-  bool Refill() {
-    if (stopped) return false;
-    const std::size_t kept = filled - position;
-    if (kept > 0 && position > 0) std::memmove(buffer.get(), buffer.get() + position, kept);
-    position = 0;
-    filled = kept;
-    const ssize_t count =
-        Retried([&] { return operations->Read(fd, buffer.get() + kept, kInputBufferSize - kept); });
-    if (count < 0) read_error = LastError();
-    if (count <= 0) {
-      stopped = true;
-      return false;
-    }
-    filled += static_cast<std::size_t>(count);
-    file_offset += count;
-    return true;
-  }
-
-  // TRUE when a next byte of text is in the window (a Ctrl-Z ends the text).
-  bool HasText() {
-    if (position == filled && !Refill()) return false;
-    if (buffer[position] != kTextEnd) return true;
+bool DosFiles::Channel::Refill() {
+  if (stopped) return false;
+  const std::size_t kept = filled - position;
+  if (kept > 0 && position > 0) std::memmove(buffer.get(), buffer.get() + position, kept);
+  position = 0;
+  filled = kept;
+  const ssize_t count = Retried([&] { return operations->Read(fd, buffer.get() + kept, kInputBufferSize - kept); });
+  if (count < 0) read_error = LastError();
+  if (count <= 0) {
     stopped = true;
-    position = filled = 0;
     return false;
   }
+  filled += static_cast<std::size_t>(count);
+  file_offset += count;
+  return true;
+}
 
-  // Reads the next line. The usual line lies whole in the window, with the
-  // byte after its line end; the rest is read in pieces.
-  int ReadLine(std::string& line) {
+int DosFiles::Channel::ReadLineInPieces(std::string& line) {
+  std::size_t scanned = 0;  // bytes from `position` known to hold no stop
+  bool sized = false;
+  for (;;) {
     const char* begin = buffer.get() + position;
     const char* end = buffer.get() + filled;
-    if (begin != end && *begin != kTextEnd) {
-      const char* stop = FindLineStop(begin, end);
-      if (end - stop >= 2 && *stop != kTextEnd) {
-        line.clear();
-        line.append(begin, static_cast<std::size_t>(stop - begin));
-        position = static_cast<std::size_t>(stop - buffer.get()) + 1;
-        LineEnd seen = LineEnd::Lf;
-        if (*stop == '\r') {
-          seen = LineEnd::CrLf;
-          if (buffer[position] == '\n') ++position;
-        }
-        if (!first_line_end) first_line_end = seen;
-        return read_error;
-      }
+    const char* stop = FindLineStop(begin + scanned, end);
+    if (stop != end) {
+      line.append(begin, static_cast<std::size_t>(stop - begin));
+      position = static_cast<std::size_t>(stop - buffer.get());
+      return EndLine(*stop);
     }
-    line.clear();
-    if (!HasText()) return read_error != 0 ? read_error : dos_error::kInputPastEnd;
-    return ReadLineInPieces(line);
-  }
-
-  // Reads the rest of a line whose first byte is in the window.
-  [[gnu::noinline]] int ReadLineInPieces(std::string& line) {
-    std::size_t scanned = 0;  // bytes from `position` known to hold no stop
-    bool sized = false;
-    for (;;) {
-      const char* begin = buffer.get() + position;
-      const char* end = buffer.get() + filled;
-      const char* stop = FindLineStop(begin + scanned, end);
-      if (stop != end) {
-        line.append(begin, static_cast<std::size_t>(stop - begin));
-        position = static_cast<std::size_t>(stop - buffer.get());
-        return EndLine(*stop);
-      }
-      scanned = filled - position;
-      if (stopped) {
-        // The last line had no line end, or the file could not be read further.
-        line.append(begin, static_cast<std::size_t>(end - begin));
-        position = filled;
-        return read_error;
-      }
-      if (position == 0 && filled == kInputBufferSize) {
-        // The line fills the window: it is taken in pieces, in a string
-        // made as long as the line once.
-        line.append(begin, static_cast<std::size_t>(end - begin));
-        position = filled;
-        scanned = 0;
-        if (!sized) line.reserve(line.size() + LengthToLineEnd());
-        sized = true;
-      }
-      Refill();
-    }
-  }
-
-  // Takes the stop that ends a line.
-  int EndLine(char stop) {
-    if (stop == kTextEnd) {
-      HasText();  // ends the text
+    scanned = filled - position;
+    if (stopped) {
+      // The last line had no line end, or the file could not be read further.
+      line.append(begin, static_cast<std::size_t>(end - begin));
+      position = filled;
       return read_error;
     }
-    ++position;
-    LineEnd seen = LineEnd::Lf;
-    if (stop == '\r') {
-      seen = LineEnd::CrLf;
-      if (HasText() && buffer[position] == '\n') ++position;
+    if (position == 0 && filled == kInputBufferSize) {
+      // The line fills the window: it is taken in pieces, in a string
+      // made as long as the line once.
+      line.append(begin, static_cast<std::size_t>(end - begin));
+      position = filled;
+      scanned = 0;
+      if (!sized) line.reserve(line.size() + LengthToLineEnd());
+      sized = true;
     }
-    if (!first_line_end) first_line_end = seen;
+    Refill();
+  }
+}
+
+int DosFiles::Channel::EndLine(char stop) {
+  if (stop == kTextEnd) {
+    HasText();  // ends the text
     return read_error;
   }
-
-  // How many bytes of the file from `file_offset` come before the next
-  // stop. Only sizes a long line: its bytes come from the reads, which
-  // report their own failures, so a failed look here just gives what was
-  // seen so far.
-  std::size_t LengthToLineEnd() {
-    std::size_t length = 0;
-    for (off_t at = file_offset;;) {
-      const ssize_t count =
-          Retried([&] { return operations->PRead(fd, buffer.get(), kInputBufferSize, at); });
-      if (count <= 0) return length;
-      const char* stop = FindLineStop(buffer.get(), buffer.get() + count);
-      length += static_cast<std::size_t>(stop - buffer.get());
-      if (stop != buffer.get() + count) return length;
-      at += count;
-    }
+  ++position;
+  LineEnd seen = LineEnd::Lf;
+  if (stop == '\r') {
+    seen = LineEnd::CrLf;
+    if (HasText() && buffer[position] == '\n') ++position;
   }
+  if (!first_line_end) first_line_end = seen;
+  return read_error;
+}
 
-  // Output: queues the text, and the line end when asked; a failed write is
-  // reported by every later one. Room is kept for the two bytes of a line end.
-  int Put(std::string_view text, bool end_line) {
-    if (write_error != 0 || out_used + text.size() + 2 > kOutputBufferSize) {
-      return FlushAndPut(text, end_line);
-    }
-    Queue(text, end_line);
-    return dos_error::kNone;
+// How many bytes of the file from `file_offset` come before the next
+// stop. Only sizes a long line: its bytes come from the reads, which
+// report their own failures, so a failed look here just gives what was
+// seen so far.
+std::size_t DosFiles::Channel::LengthToLineEnd() {
+  std::size_t length = 0;
+  for (off_t at = file_offset;;) {
+    const ssize_t count = Retried([&] { return operations->PRead(fd, buffer.get(), kInputBufferSize, at); });
+    if (count <= 0) return length;
+    const char* stop = FindLineStop(buffer.get(), buffer.get() + count);
+    length += static_cast<std::size_t>(stop - buffer.get());
+    if (stop != buffer.get() + count) return length;
+    at += count;
   }
+}
 
-  void Queue(std::string_view text, bool end_line) {
-    char* to = out.get() + out_used;
-    if (!text.empty()) std::memcpy(to, text.data(), text.size());
-    to += text.size();
-    if (end_line) {
-      if (line_end == LineEnd::CrLf) *to++ = '\r';
-      *to++ = '\n';
-    }
-    out_used = static_cast<std::size_t>(to - out.get());
+int DosFiles::Channel::FlushAndPut(std::string_view text, bool end_line) {
+  if (write_error != 0) {
+    write_error_reported = true;
+    return write_error;
   }
+  int error = Flush();
+  if (error == 0 && text.size() + 2 > kOutputBufferSize) {
+    written.Add(text);
+    error = WriteAll(text);
+    text = {};
+  }
+  if (error != 0) {
+    write_error_reported = true;
+    return error;
+  }
+  Queue(text, end_line);
+  return dos_error::kNone;
+}
 
-  // Put when the buffer is full, the text long or a write failed before.
-  [[gnu::noinline]] int FlushAndPut(std::string_view text, bool end_line) {
-    if (write_error != 0) {
-      write_error_reported = true;
-      return write_error;
-    }
-    int error = Flush();
-    if (error == 0 && text.size() + 2 > kOutputBufferSize) {
-      written.Add(text);
-      error = WriteAll(text);
-      text = {};
-    }
-    if (error != 0) {
-      write_error_reported = true;
+int DosFiles::Channel::Flush() {
+  const std::string_view block(out.get(), out_used);
+  out_used = 0;
+  written.Add(block);
+  return WriteAll(block);
+}
+
+int DosFiles::Channel::WriteAll(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = operations->Write(fd, bytes.data() + done, bytes.size() - done);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      const int error = LastError();
+      if (write_error == 0) write_error = error;
       return error;
     }
-    Queue(text, end_line);
-    return dos_error::kNone;
+    done += static_cast<std::size_t>(count);
   }
-
-  // What waits in `out`, given to the file.
-  int Flush() {
-    const std::string_view block(out.get(), out_used);
-    out_used = 0;
-    written.Add(block);
-    return WriteAll(block);
-  }
-
-  int WriteAll(std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t count = operations->Write(fd, bytes.data() + done, bytes.size() - done);
-      if (count < 0) {
-        if (errno == EINTR) continue;
-        const int error = LastError();
-        if (write_error == 0) write_error = error;
-        return error;
-      }
-      done += static_cast<std::size_t>(count);
-    }
-    return dos_error::kNone;
-  }
-};
+  return dos_error::kNone;
+}
 
 DosFiles::DosFiles(fs::path working_directory, fs::path help_directory, FileOperations* operations)
     : operations_(operations != nullptr ? *operations : host_operations_), help_directory_(std::move(help_directory)) {
@@ -397,9 +299,9 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
     opened->inode = status.st_ino;
   }
   if (mode == Mode::Input) {
-    opened->buffer = std::make_unique_for_overwrite<char[]>(kInputBufferSize);
+    opened->buffer = std::make_unique_for_overwrite<char[]>(Channel::kInputBufferSize);
   } else {
-    opened->out = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
+    opened->out = std::make_unique_for_overwrite<char[]>(Channel::kOutputBufferSize);
   }
   channels_[static_cast<std::size_t>(channel)] = std::move(opened);
   return dos_error::kNone;
@@ -415,26 +317,6 @@ int DosFiles::OpenOutput(int channel, std::string_view dos_name, LineEnd line_en
 
 int DosFiles::OpenAppend(int channel, std::string_view dos_name, LineEnd line_end) {
   return OpenChannel(channel, dos_name, Mode::Append, line_end);
-}
-
-DosFiles::Channel* DosFiles::Find(int channel) const {
-  if (channel < 1 || channel > kMaxChannel) return nullptr;
-  return channels_[static_cast<std::size_t>(channel)].get();
-}
-
-int DosFiles::ReadLine(int channel, std::string& line) {
-  Channel* input = Find(channel);
-  if (input == nullptr || input->mode != Mode::Input) {
-    line.clear();
-    return input == nullptr ? dos_error::kBadFileNameOrNumber : dos_error::kBadFileMode;
-  }
-  return input->ReadLine(line);
-}
-
-bool DosFiles::AtEnd(int channel) {
-  Channel* input = Find(channel);
-  if (input == nullptr || input->mode != Mode::Input) return true;
-  return !input->HasText() && input->read_error == 0;
 }
 
 // Before the first line has been read the file itself is looked at, so a
@@ -467,17 +349,6 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
   }
   return *input->first_line_end;
 }
-
-int DosFiles::Put(int channel, std::string_view text, bool end_line) {
-  Channel* output = Find(channel);
-  if (output == nullptr) return dos_error::kBadFileNameOrNumber;
-  if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  return output->Put(text, end_line);
-}
-
-int DosFiles::Write(int channel, std::string_view text) { return Put(channel, text, false); }
-
-int DosFiles::WriteLine(int channel, std::string_view line) { return Put(channel, line, true); }
 
 int DosFiles::Close(int channel) {
   Channel* const found = Find(channel);
@@ -602,7 +473,7 @@ OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEn
       output->inode = opened.st_ino;
       output->line_end = line_end;
       output->claimed = true;
-      output->out = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
+      output->out = std::make_unique_for_overwrite<char[]>(Channel::kOutputBufferSize);
       channels_[static_cast<std::size_t>(channel)] = std::move(output);
       return claim;
     }
