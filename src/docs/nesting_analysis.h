@@ -10,6 +10,7 @@
 // survive every file of a batch and are never emptied (only closers take
 // entries off), so a block left open in one file is still open in the next.
 #include <string>
+#include <string_view>
 
 #include "docs/diagnostic.h"
 #include "common/listing_writer.h"

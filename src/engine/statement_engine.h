@@ -82,11 +82,11 @@ class StatementEngine {
   // `statement_text` is the statement as the driver handed it; the steps
   // before the indentation read it in place.
   void ScanAndIndent(std::string_view statement_text, bool numbered_line);
-  // Classifies the statement (its code part is not empty) and carries out
-  // what its class does to the engine: form mode begins and ends, END SUB
-  // and END FUNCTION lower the level at once, END SELECT closes a SELECT, a
-  // procedure header starts afresh, and the nesting analysis sees every
-  // block statement.
+  // Classifies the statement from its code part `code` (not empty) and
+  // carries out what its class does to the engine: form mode begins and
+  // ends, END SUB and END FUNCTION lower the level at once, END SELECT
+  // closes a SELECT, a procedure header starts afresh, and the nesting
+  // analysis sees every block statement.
   void ClassifyAndCarryOut(std::string_view code);
   void StartProcedure();
   // The statement's documentation and layout, and its output line with
