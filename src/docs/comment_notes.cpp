@@ -210,7 +210,7 @@ void CommentNotes::TakeTrailingComment(ClassifiedStatement& statement) {
   // A comment line has no trailing comment to take: a "'" inside it is its
   // own text.
   if (statement.IsCommentLine) return;
-  if (UpperCase(TrimLeft(pass_.SourceLine)).starts_with("REM ") && !text.ends_with('~')) return;
+  if (pass_.SourceOpensWithRem && !text.ends_with('~')) return;
   const std::size_t mark = FindTrailingCommentMark(text, texts.CommentMark);
   if (mark == std::string::npos) return;
   const std::string code = text.substr(0, mark);

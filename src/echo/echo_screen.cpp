@@ -22,6 +22,8 @@ std::string PadRight(std::string text) {
 }  // namespace
 
 void EchoScreen::ShowEchoScreen() {
+  // A new screen is polled at its first statement.
+  polls_to_pass_over_ = 0;
   const int rows = state_.ScreenRows;
   console_.ResetTextWindow();
   console_.SetColor(kGrey, kBlack);
@@ -107,7 +109,11 @@ void EchoScreen::EchoPause() {
   }
 }
 
-EchoScreen::PollResult EchoScreen::PollKeyboard() {
+EchoScreen::PollResult EchoScreen::PollKeyboardNow() {
+  // Keys reach an unwatched screen only for its prompts, never a poll; the
+  // poll stays as the place where a signal is acted on, and that need not
+  // be every statement.
+  polls_to_pass_over_ = console_.ScreenWatched() ? 0 : kUnwatchedPollInterval - 1;
   std::optional<Key> key;
   if (echo_.AbortRequested) {
     key = Key::Of(KeyKind::Escape);

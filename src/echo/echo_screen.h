@@ -30,7 +30,16 @@ class EchoScreen : public EchoSink {
 
   enum class PollResult { Continue, AbortConfirmed };
   // Before each source line: speed keys, the Spacebar pause, Esc.
-  PollResult PollKeyboard();
+  PollResult PollKeyboard() {
+    // Inline: most statements of an unwatched run only count down here.
+    if (polls_to_pass_over_ > 0 && !echo_.AbortRequested && !echo_.PauseRequested) {
+      --polls_to_pass_over_;
+      return PollResult::Continue;
+    }
+    return PollKeyboardNow();
+  }
+  // A screen no one watches is polled once in this many statements.
+  static constexpr int kUnwatchedPollInterval = 256;
   // After each echoed statement: waits in proportion to the echo delay and
   // notes the keys pressed meanwhile.
   void EchoPause();
@@ -54,6 +63,10 @@ class EchoScreen : public EchoSink {
   RequestFlags& flags_;
   Dialogs& dialogs_;
   Waits& waits_;
+  // Statements to come that are not polled (on an unwatched screen).
+  int polls_to_pass_over_ = 0;
+
+  PollResult PollKeyboardNow();
 };
 
 }  // namespace qor

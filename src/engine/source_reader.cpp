@@ -1,5 +1,7 @@
 #include "engine/source_reader.h"
 
+#include <utility>
+
 #include "common/basic_text.h"
 #include "engine/binary_detection.h"
 #include "engine/statement_scanner.h"
@@ -14,7 +16,31 @@ bool IsPageBreakOnly(std::string_view text, std::string_view comment_mark) {
   const std::size_t first = text.find_first_not_of(" \t\x0C");
   return first == std::string_view::npos || text.substr(first).starts_with(comment_mark);
 }
+
+// The first character after the blanks and tabs that indent a line, or 0
+// for a line of nothing else.
+char FirstCharacter(std::string_view line) {
+  for (char c : line) {
+    if (c != ' ' && c != '\t') return c;
+  }
+  return 0;
+}
+
+bool UpperIs(char c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
+
+// After its leading blanks the line begins with "REM " in any case.
+bool OpensWithRem(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size() && line[at] == ' ') ++at;
+  return line.size() - at >= 4 && UpperIs(line[at], 'R') && UpperIs(line[at + 1], 'E') &&
+         UpperIs(line[at + 2], 'M') && line[at + 3] == ' ';
+}
 }  // namespace
+
+bool SourceReader::MayBeMarked(std::string_view line) const {
+  const char first = FirstCharacter(line);
+  return first == mark_ || first == '\'' || texts_.CommentMark.empty();
+}
 
 bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const {
   const std::string_view mark = texts_.CommentMark;
@@ -30,12 +56,18 @@ SourceReader::Taken SourceReader::NextStatement() {
     if (read_error_ != 0) return Taken::ReadError;
     if (pass_.AbortPass) return Taken::Binary;
     pass_.StatementCounter += 1;
-    seams_.LineTaken(pass_.StatementCounter == kFirstStatement + 1);
+    const bool first = pass_.StatementCounter == kFirstStatement + 1;
+    if (first || pass_.PreviousStatementContinued) seams_.LineTaken(first);
     PrepareStatement();
-    if (!IsOwnLine(pass_.StatementText)) break;
+    // Preparing keeps the first character after the indentation (the tab
+    // prompt turns only tabs that follow text into blanks).
+    if (plain_line_ || !IsOwnLine(pass_.StatementText)) break;
     pass_.SkipOwnLine = true;
   }
-  if (AfterMark(SkipLeadingBlanks(pass_.StatementText), "-@")) {
+  if (plain_line_) return Taken::Statement;
+  std::string_view statement = pass_.StatementText;
+  while (!statement.empty() && statement.front() == ' ') statement.remove_prefix(1);
+  if (AfterMark(statement, "-@")) {
     seams_.PageBreak(PageKind::New);
     pass_.StatementText.clear();
   }
@@ -43,20 +75,31 @@ SourceReader::Taken SourceReader::NextStatement() {
 }
 
 void SourceReader::PrepareStatement() {
-  // Blanks and tabs at the end go with the blanks: they would only be asked
-  // about and then trimmed by the scanner.
-  pass_.StatementText.assign(WithoutTrailingBlanksAndTabs(SkipLeadingBlanks(pass_.SourceLine)));
-  StripLeadingTabs(pass_.StatementText);
+  std::string& statement = pass_.StatementText;
+  pass_.SourceOpensWithRem = OpensWithRem(statement);
+  // The leading blanks go, then the tabs after them. Blanks and tabs at the
+  // end go with the blanks: they would only be asked about and then trimmed
+  // by the scanner.
+  std::size_t start = 0;
+  while (start < statement.size() && statement[start] == ' ') ++start;
+  std::size_t end = statement.size();
+  while (end > start && (statement[end - 1] == ' ' || statement[end - 1] == '\t')) --end;
+  // Whatever follows the tabs ends before `end`: it is neither blank nor tab.
+  while (start < end && statement[start] == '\t') ++start;
+  statement.resize(end);
+  if (start > 0) statement.erase(0, start);
   // A page break of an earlier run is made again where it belongs; a form
   // feed in a line of code stays with its code.
-  if (settings_.StripPageBreaks && pass_.StatementText.find('\x0C') != std::string::npos &&
-      IsPageBreakOnly(pass_.StatementText, texts_.CommentMark)) {
-    pass_.StatementText.clear();
+  if (settings_.StripPageBreaks && statement.find('\x0C') != std::string::npos &&
+      IsPageBreakOnly(statement, texts_.CommentMark)) {
+    statement.clear();
   }
-  if (!engine_.FormMode) seams_.CheckTabs(pass_.StatementText);
+  if (!engine_.FormMode && statement.find('\t') != std::string::npos) seams_.CheckTabs(statement);
 }
 
 bool SourceReader::IsOwnLine(std::string_view statement) const {
+  // Most statements are code: their first character tells.
+  if (!MayBeMarked(statement)) return false;
   const std::string_view text = AfterIndentation(statement);
   if (text.empty() || (text.front() != '\'' && !text.starts_with(texts_.CommentMark))) return false;
   if (text.starts_with("'+@") || AfterMark(text, "\x0C") || text.starts_with("'Page")) return true;
@@ -65,11 +108,13 @@ bool SourceReader::IsOwnLine(std::string_view statement) const {
 }
 
 void SourceReader::TakeLine() {
-  const FixedTexts& t = texts_;
-  std::string& line = pass_.SourceLine;
+  std::string& line = pass_.StatementText;
   for (;;) {
-    if (source_.AtEnd()) {
+    // The end of the source was just asked about and not reached: no need
+    // to ask again.
+    if (!std::exchange(more_lines_known_, false) && source_.AtEnd()) {
       line.clear();
+      plain_line_ = true;
       at_end_ = true;
       return;
     }
@@ -77,50 +122,72 @@ void SourceReader::TakeLine() {
       // A failed read is not the end of the source.
       read_error_ = error;
       line.clear();
+      plain_line_ = true;
       at_end_ = true;
       return;
     }
     if (settings_.IndentStyle == StyleAsFound) engine_.LeadingSpaces = LeadingBlankCount(line);
     flags_.LinesRead += 1;
-    seams_.LineRead();
-    if (AfterMark(AfterIndentation(line), "|")) line.clear();
-    if (AfterMark(AfterIndentation(line), "\\")) seams_.ToggleDropMode();
-    if (settings_.RemoveNotesOption && AfterMark(AfterIndentation(line), "*NOTE")) line.clear();
+    if (flags_.LinesRead == 1 || static_cast<long long>(flags_.LinesRead) % 100 == 0) seams_.ReadingProgress();
+    // A line of code or a blank line: none of the filters concerns it,
+    // since every line they look for begins with the comment mark.
+    plain_line_ = !MayBeMarked(line);
+    if (!plain_line_) {
+      if (FilterMarkedLine()) return;
+      continue;
+    }
     if (pass_.StatementCounter == kFirstStatement && BeginsLikeExecutable(line)) {
       seams_.BinaryFirstLine();
       pass_.AbortPass = true;
       return;
     }
-    StripLeadingTabs(line);
-    if (engine_.FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
-      engine_.FormMode = false;
-      pass_.PageNumber = 0;
-      seams_.PageBreak(PageKind::New);
-    }
-    if (settings_.ColonOption) seams_.ConfirmColonComment(line);
-
-    const std::string_view bare = AfterIndentation(line);
-    if (line == t.PageBreakLine && pass_.PreviousOutputLine == t.PageBreakLine) {
-      line = t.PageBreakMarker;
-    } else if (AfterMark(bare, "#")) {
-      line = t.CommentMark + "#" + "\x0C";
-      seams_.PageBreak(PageKind::Perm);
-      line = t.PageBreakMarker;
-    } else if (bare == t.PageBreakLine) {
-      if (settings_.StripPageBreaks) {
-        line.clear();
-      } else {
-        seams_.PageBreak(PageKind::New);
-        line = t.PageBreakMarker;
-      }
-    }
-    if (AfterIndentation(line) == t.PageBreakLineAlt) {
-      seams_.PageBreak(PageKind::New);
-      line = t.PageBreakMarker;
-    }
-    seams_.CollectGapComment(line);
-    if (line != t.PageBreakMarker) return;
+    if (!line.empty() && line.front() == '\t') StripLeadingTabs(line);
+    return;
   }
+}
+
+bool SourceReader::FilterMarkedLine() {
+  const FixedTexts& t = texts_;
+  std::string& line = pass_.StatementText;
+  if (AfterMark(AfterIndentation(line), "|")) line.clear();
+  if (AfterMark(AfterIndentation(line), "\\")) seams_.ToggleDropMode();
+  if (settings_.RemoveNotesOption && AfterMark(AfterIndentation(line), "*NOTE")) line.clear();
+  if (pass_.StatementCounter == kFirstStatement && BeginsLikeExecutable(line)) {
+    seams_.BinaryFirstLine();
+    pass_.AbortPass = true;
+    return true;
+  }
+  StripLeadingTabs(line);
+  if (engine_.FormMode && AfterIndentation(line).starts_with(t.MarkerPrefixes[0])) {
+    engine_.FormMode = false;
+    pass_.PageNumber = 0;
+    seams_.PageBreak(PageKind::New);
+  }
+  if (settings_.ColonOption) seams_.ConfirmColonComment(line);
+
+  const std::string_view bare = AfterIndentation(line);
+  if (line == t.PageBreakLine && pass_.PreviousOutputLine == t.PageBreakLine) {
+    line = t.PageBreakMarker;
+  } else if (AfterMark(bare, "#")) {
+    line = t.CommentMark + "#" + "\x0C";
+    seams_.PageBreak(PageKind::Perm);
+    line = t.PageBreakMarker;
+  } else if (bare == t.PageBreakLine) {
+    if (settings_.StripPageBreaks) {
+      line.clear();
+    } else {
+      seams_.PageBreak(PageKind::New);
+      line = t.PageBreakMarker;
+    }
+  }
+  if (AfterIndentation(line) == t.PageBreakLineAlt) {
+    seams_.PageBreak(PageKind::New);
+    line = t.PageBreakMarker;
+  }
+  seams_.CollectGapComment(line);
+  // A page-break marker stands for a break already made: the next line is
+  // taken instead.
+  return line != t.PageBreakMarker;
 }
 
 std::optional<std::string> EmbeddedRequestOptions(std::string_view line, std::string_view program_name) {
