@@ -15,11 +15,15 @@ std::string MovedCommentHeading(const FixedTexts& texts) {
 }
 
 std::size_t FindTrailingCommentMark(std::string_view statement, std::string_view comment_mark) {
+  // Every statement of a documented pass comes here: the mark is compared
+  // only where its first character stands.
+  const char first = comment_mark.empty() ? '\0' : comment_mark.front();
   bool in_literal = false;
   for (std::size_t at = 0; at < statement.size(); ++at) {
-    if (statement[at] == '"') {
+    const char c = statement[at];
+    if (c == '"') {
       in_literal = !in_literal;
-    } else if (!in_literal && statement.substr(at).starts_with(comment_mark)) {
+    } else if (!in_literal && (comment_mark.empty() || (c == first && statement.substr(at).starts_with(comment_mark)))) {
       return at;
     }
   }

@@ -84,11 +84,7 @@ void EchoScreen::Faster() {
   }
 }
 
-void EchoScreen::EchoPause() {
-  echo_.AbortRequested = false;
-  echo_.PauseRequested = false;
-  // Nobody reads along, and no key but a prompt's can come.
-  if (!console_.ScreenWatched()) return;
+void EchoScreen::WatchedEchoPause() {
   // The delay was a count of keyboard polls; here it is one wait for a key
   // of 3 ms for every 2000 counts. The default of 10000 waits 15 ms, some
   // sixty statements a second: a reader can still follow the blocks going

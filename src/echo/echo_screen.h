@@ -42,7 +42,12 @@ class EchoScreen : public EchoSink {
   static constexpr int kUnwatchedPollInterval = 256;
   // After each echoed statement: waits in proportion to the echo delay and
   // notes the keys pressed meanwhile.
-  void EchoPause();
+  void EchoPause() {
+    echo_.AbortRequested = false;
+    echo_.PauseRequested = false;
+    // Nobody reads along, and no key but a prompt's can come.
+    if (console_.ScreenWatched()) WatchedEchoPause();
+  }
   // The abort question; TRUE when the user confirmed it.
   bool AskAbort();
 
@@ -67,6 +72,7 @@ class EchoScreen : public EchoSink {
   int polls_to_pass_over_ = 0;
 
   PollResult PollKeyboardNow();
+  void WatchedEchoPause();
 };
 
 }  // namespace qor

@@ -28,19 +28,14 @@ char FirstCharacter(std::string_view line) {
 
 bool UpperIs(char c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
 
-// After its leading blanks the line begins with "REM " in any case.
-bool OpensWithRem(std::string_view line) {
-  std::size_t at = 0;
-  while (at < line.size() && line[at] == ' ') ++at;
+// The line begins with "REM " in any case at `at`.
+bool RemAt(std::string_view line, std::size_t at) {
   return line.size() - at >= 4 && UpperIs(line[at], 'R') && UpperIs(line[at + 1], 'E') &&
          UpperIs(line[at + 2], 'M') && line[at + 3] == ' ';
 }
 }  // namespace
 
-bool SourceReader::MayBeMarked(std::string_view line) const {
-  const char first = FirstCharacter(line);
-  return first == mark_ || first == '\'' || texts_.CommentMark.empty();
-}
+bool SourceReader::MayBeMarked(char first) const { return first == mark_ || first == '\'' || mark_ == '\0'; }
 
 bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const {
   const std::string_view mark = texts_.CommentMark;
@@ -49,48 +44,25 @@ bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const
   return bare.starts_with(mark) && bare.substr(mark.size()).starts_with(rest);
 }
 
-SourceReader::Taken SourceReader::NextStatement() {
-  for (;;) {
-    pass_.SkipOwnLine = false;
-    TakeLine();
-    if (read_error_ != 0) return Taken::ReadError;
-    if (pass_.AbortPass) return Taken::Binary;
-    pass_.StatementCounter += 1;
-    const bool first = pass_.StatementCounter == kFirstStatement + 1;
-    if (first || pass_.PreviousStatementContinued) seams_.LineTaken(first);
-    PrepareStatement();
-    // Preparing keeps the first character after the indentation (the tab
-    // prompt turns only tabs that follow text into blanks).
-    if (plain_line_ || !IsOwnLine(pass_.StatementText)) break;
-    pass_.SkipOwnLine = true;
-  }
-  if (plain_line_) return Taken::Statement;
-  std::string_view statement = pass_.StatementText;
-  while (!statement.empty() && statement.front() == ' ') statement.remove_prefix(1);
-  if (AfterMark(statement, "-@")) {
-    seams_.PageBreak(PageKind::New);
-    pass_.StatementText.clear();
-  }
-  return Taken::Statement;
-}
-
-void SourceReader::PrepareStatement() {
+[[gnu::always_inline]] inline void SourceReader::PrepareStatement() {
   std::string& statement = pass_.StatementText;
-  pass_.SourceOpensWithRem = OpensWithRem(statement);
   // The leading blanks go, then the tabs after them. Blanks and tabs at the
   // end go with the blanks: they would only be asked about and then trimmed
   // by the scanner.
   std::size_t start = 0;
   while (start < statement.size() && statement[start] == ' ') ++start;
+  pass_.SourceOpensWithRem = RemAt(statement, start);
   std::size_t end = statement.size();
   while (end > start && (statement[end - 1] == ' ' || statement[end - 1] == '\t')) --end;
   // Whatever follows the tabs ends before `end`: it is neither blank nor tab.
   while (start < end && statement[start] == '\t') ++start;
-  statement.resize(end);
+  if (end < statement.size()) statement.resize(end);
   if (start > 0) statement.erase(0, start);
   // A page break of an earlier run is made again where it belongs; a form
-  // feed in a line of code stays with its code.
-  if (settings_.StripPageBreaks && statement.find('\x0C') != std::string::npos &&
+  // feed in a line of code stays with its code. (A plain line can be a page
+  // break only when it begins with a form feed.)
+  if (settings_.StripPageBreaks && (!plain_line_ || first_character_ == '\x0C') &&
+      statement.find('\x0C') != std::string::npos &&
       IsPageBreakOnly(statement, texts_.CommentMark)) {
     statement.clear();
   }
@@ -99,7 +71,7 @@ void SourceReader::PrepareStatement() {
 
 bool SourceReader::IsOwnLine(std::string_view statement) const {
   // Most statements are code: their first character tells.
-  if (!MayBeMarked(statement)) return false;
+  if (!MayBeMarked(FirstCharacter(statement))) return false;
   const std::string_view text = AfterIndentation(statement);
   if (text.empty() || (text.front() != '\'' && !text.starts_with(texts_.CommentMark))) return false;
   if (text.starts_with("'+@") || AfterMark(text, "\x0C") || text.starts_with("'Page")) return true;
@@ -107,7 +79,7 @@ bool SourceReader::IsOwnLine(std::string_view statement) const {
   return text.starts_with(texts_.CommentMark) && last != std::string_view::npos && statement[last] == '~';
 }
 
-void SourceReader::TakeLine() {
+[[gnu::always_inline]] inline void SourceReader::TakeLine() {
   std::string& line = pass_.StatementText;
   for (;;) {
     // The end of the source was just asked about and not reached: no need
@@ -115,6 +87,7 @@ void SourceReader::TakeLine() {
     if (!std::exchange(more_lines_known_, false) && source_.AtEnd()) {
       line.clear();
       plain_line_ = true;
+      first_character_ = 0;
       at_end_ = true;
       return;
     }
@@ -123,15 +96,20 @@ void SourceReader::TakeLine() {
       read_error_ = error;
       line.clear();
       plain_line_ = true;
+      first_character_ = 0;
       at_end_ = true;
       return;
     }
     if (settings_.IndentStyle == StyleAsFound) engine_.LeadingSpaces = LeadingBlankCount(line);
     flags_.LinesRead += 1;
-    if (flags_.LinesRead == 1 || static_cast<long long>(flags_.LinesRead) % 100 == 0) seams_.ReadingProgress();
+    if (--lines_to_progress_ <= 0) {
+      lines_to_progress_ = LinesToProgress(flags_.LinesRead);
+      seams_.ReadingProgress();
+    }
     // A line of code or a blank line: none of the filters concerns it,
     // since every line they look for begins with the comment mark.
-    plain_line_ = !MayBeMarked(line);
+    first_character_ = FirstCharacter(line);
+    plain_line_ = !MayBeMarked(first_character_);
     if (!plain_line_) {
       if (FilterMarkedLine()) return;
       continue;
@@ -188,6 +166,33 @@ bool SourceReader::FilterMarkedLine() {
   // A page-break marker stands for a break already made: the next line is
   // taken instead.
   return line != t.PageBreakMarker;
+}
+
+// TakeLine and PrepareStatement run once a line; inlined into the one
+// caller, they cost no call of their own.
+SourceReader::Taken SourceReader::NextStatement() {
+  for (;;) {
+    pass_.SkipOwnLine = false;
+    TakeLine();
+    if (read_error_ != 0) return Taken::ReadError;
+    if (pass_.AbortPass) return Taken::Binary;
+    pass_.StatementCounter += 1;
+    const bool first = pass_.StatementCounter == kFirstStatement + 1;
+    if (first || pass_.PreviousStatementContinued) seams_.LineTaken(first);
+    PrepareStatement();
+    // Preparing keeps the first character after the indentation (the tab
+    // prompt turns only tabs that follow text into blanks).
+    if (plain_line_ || !IsOwnLine(pass_.StatementText)) break;
+    pass_.SkipOwnLine = true;
+  }
+  if (plain_line_) return Taken::Statement;
+  std::string_view statement = pass_.StatementText;
+  while (!statement.empty() && statement.front() == ' ') statement.remove_prefix(1);
+  if (AfterMark(statement, "-@")) {
+    seams_.PageBreak(PageKind::New);
+    pass_.StatementText.clear();
+  }
+  return Taken::Statement;
 }
 
 std::optional<std::string> EmbeddedRequestOptions(std::string_view line, std::string_view program_name) {

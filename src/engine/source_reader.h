@@ -80,7 +80,8 @@ class SourceReader {
   SourceReader(const RunSettings& settings, RequestFlags& flags, PassState& pass, const FixedTexts& texts,
                EngineState& engine, const RunState& run, LineSource& source, ReadingSeams& seams)
       : settings_(settings), flags_(flags), pass_(pass), texts_(texts), engine_(engine), run_(run),
-        source_(source), seams_(seams), mark_(texts.CommentMark.empty() ? '\0' : texts.CommentMark.front()) {}
+        source_(source), seams_(seams), mark_(texts.CommentMark.empty() ? '\0' : texts.CommentMark.front()),
+        lines_to_progress_(LinesToProgress(flags.LinesRead)) {}
 
   enum class Taken {
     Statement,  // `PassState::StatementText` holds the next statement
@@ -112,10 +113,10 @@ class SourceReader {
   // lines and the marks of page breaks and pages of earlier runs.
   bool IsOwnLine(std::string_view statement) const;
   bool AfterMark(std::string_view bare, std::string_view rest) const;
-  // The first character after the line's indentation is the comment
-  // mark's or a quote: only such a line can be one the filters look for or
-  // an own line.
-  bool MayBeMarked(std::string_view line) const;
+  // The first character after a line's indentation is the comment mark's
+  // or a quote: only such a line can be one the filters look for or an own
+  // line.
+  bool MayBeMarked(char first) const;
 
   const RunSettings& settings_;
   RequestFlags& flags_;
@@ -125,11 +126,24 @@ class SourceReader {
   const RunState& run_;
   LineSource& source_;
   ReadingSeams& seams_;
-  // The first character of `CommentMark` ('\0' when it is empty).
+  // Progress is shown at the first line and at every hundredth: the lines
+  // still to read, after `lines_read`, until the next of them.
+  static constexpr int kProgressLines = 100;
+  static int LinesToProgress(double lines_read) {
+    if (lines_read < 1) return 1 - static_cast<int>(lines_read);
+    return kProgressLines - static_cast<int>(static_cast<long long>(lines_read) % kProgressLines);
+  }
+
+  // The first character of `CommentMark` ('\0' when it is empty: then any
+  // line may be marked).
   const char mark_;
+  // Lines to read before the next progress point.
+  int lines_to_progress_;
   // The line last taken begins with neither the comment mark nor a quote:
   // no filter and no own-line test concerns it.
   bool plain_line_ = false;
+  // The first character of that line after its indentation (0 for none).
+  char first_character_ = 0;
   bool at_end_ = false;
   // `Exhausted` found another line to come, and none was read since.
   bool more_lines_known_ = false;

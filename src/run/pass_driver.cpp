@@ -270,21 +270,22 @@ void PassDriver::ShowProcessingNotice() {
 }
 
 void PassDriver::ProcessStatement() {
-  if (flags_.FirstDisplayPending) {
-    flags_.FirstDisplayPending = false;
-    if (!settings_.EchoAllText) {
-      echo_.EchoDelay = 1;
-      echo_screen_.ShowProgressBanner(pass_.FileSpec);
-      if (settings_.EchoRoutinesOnly) {
-        console_.SetColor(kBlinkingWhite, kBlack);
-        console_.Print(Spaces(30) + "Displaying Routines Only");
-        console_.SetColor(kGrey, kBlack);
-        console_.PrintLine("(main module)");
-      }
-    }
-  }
+  if (flags_.FirstDisplayPending) ShowFirstDisplay();
   // The engine pauses after each statement it writes (the echo pause).
   engine_.ProcessStatement(pass_.StatementText);
+}
+
+void PassDriver::ShowFirstDisplay() {
+  flags_.FirstDisplayPending = false;
+  if (settings_.EchoAllText) return;
+  echo_.EchoDelay = 1;
+  echo_screen_.ShowProgressBanner(pass_.FileSpec);
+  if (settings_.EchoRoutinesOnly) {
+    console_.SetColor(kBlinkingWhite, kBlack);
+    console_.Print(Spaces(30) + "Displaying Routines Only");
+    console_.SetColor(kGrey, kBlack);
+    console_.PrintLine("(main module)");
+  }
 }
 
 void PassDriver::AbortByUser() {
