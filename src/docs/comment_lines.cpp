@@ -15,19 +15,40 @@ std::string MovedCommentHeading(const FixedTexts& texts) {
 }
 
 std::size_t FindTrailingCommentMark(std::string_view statement, std::string_view comment_mark) {
-  // Every statement of a documented pass comes here: the mark is compared
-  // only where its first character stands.
-  const char first = comment_mark.empty() ? '\0' : comment_mark.front();
-  bool in_literal = false;
-  for (std::size_t at = 0; at < statement.size(); ++at) {
-    const char c = statement[at];
-    if (c == '"') {
-      in_literal = !in_literal;
-    } else if (!in_literal && (comment_mark.empty() || (c == first && statement.substr(at).starts_with(comment_mark)))) {
-      return at;
+  constexpr std::size_t kNone = std::string_view::npos;
+  if (comment_mark.empty()) {
+    // Every place outside a literal holds the empty mark.
+    bool in_literal = false;
+    for (std::size_t at = 0; at < statement.size(); ++at) {
+      if (statement[at] == '"') {
+        in_literal = !in_literal;
+      } else if (!in_literal) {
+        return at;
+      }
     }
+    return kNone;
   }
-  return std::string_view::npos;
+  // Every statement of a documented pass comes here: the search jumps from
+  // quote to quote and from one first character of the mark to the next.
+  const char first = comment_mark.front();
+  std::size_t at = 0;
+  std::size_t quote = statement.find('"');
+  for (;;) {
+    const std::size_t mark = statement.find(first, at);
+    if (mark == kNone) return kNone;
+    if (mark < quote) {
+      // Outside a literal: a mark, or only its first character.
+      if (statement.substr(mark).starts_with(comment_mark)) return mark;
+      at = mark + 1;
+      continue;
+    }
+    // A literal opens before the next candidate; an unclosed one runs to
+    // the end of the statement.
+    const std::size_t closing = statement.find('"', quote + 1);
+    if (closing == kNone) return kNone;
+    at = closing + 1;
+    quote = statement.find('"', at);
+  }
 }
 
 bool HoldsRemStatement(std::string_view code) {

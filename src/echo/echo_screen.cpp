@@ -1,6 +1,7 @@
 #include "echo/echo_screen.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
@@ -24,6 +25,7 @@ std::string PadRight(std::string text) {
 void EchoScreen::ShowEchoScreen() {
   // A new screen is polled at its first statement.
   polls_to_pass_over_ = 0;
+  last_terminal_poll_ = {};
   const int rows = state_.ScreenRows;
   console_.ResetTextWindow();
   console_.SetColor(kGrey, kBlack);
@@ -105,15 +107,30 @@ void EchoScreen::WatchedEchoPause() {
   }
 }
 
+bool EchoScreen::PollDue() {
+  if (!console_.ScreenWatched()) {
+    // Keys reach an unwatched screen only for its prompts, never a poll; the
+    // poll stays as the place where a signal is acted on, and that need not
+    // be every statement.
+    polls_to_pass_over_ = kUnwatchedPollInterval - 1;
+    return true;
+  }
+  // A scripted console answers at once, and its keys must act at the very
+  // next statement.
+  if (!console_.Interactive()) return true;
+  // A terminal's poll draws the whole screen; a person cannot tell a key
+  // taken within a few milliseconds from one taken at once.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_terminal_poll_ < kTerminalPollInterval) return false;
+  last_terminal_poll_ = now;
+  return true;
+}
+
 EchoScreen::PollResult EchoScreen::PollKeyboardNow() {
-  // Keys reach an unwatched screen only for its prompts, never a poll; the
-  // poll stays as the place where a signal is acted on, and that need not
-  // be every statement.
-  polls_to_pass_over_ = console_.ScreenWatched() ? 0 : kUnwatchedPollInterval - 1;
   std::optional<Key> key;
   if (echo_.AbortRequested) {
     key = Key::Of(KeyKind::Escape);
-  } else {
+  } else if (PollDue()) {
     key = console_.ReadKey(0);
   }
   if (echo_.PauseRequested) key = Key::Char(' ');

@@ -3,6 +3,7 @@
 // the formatted listing is shown, the key line, the request line and the
 // footer; the keyboard controls of the echo (speed, pause, abort); and the
 // progress lines shown when the echo is off.
+#include <chrono>
 #include <string_view>
 
 #include "common/dialogs.h"
@@ -38,8 +39,10 @@ class EchoScreen : public EchoSink {
     }
     return PollKeyboardNow();
   }
-  // A screen no one watches is polled once in this many statements.
+  // A screen no one watches is polled once in this many statements, a
+  // terminal at most once in this time.
   static constexpr int kUnwatchedPollInterval = 256;
+  static constexpr std::chrono::milliseconds kTerminalPollInterval{10};
   // After each echoed statement: waits in proportion to the echo delay and
   // notes the keys pressed meanwhile.
   void EchoPause() {
@@ -70,7 +73,9 @@ class EchoScreen : public EchoSink {
   Waits& waits_;
   // Statements to come that are not polled (on an unwatched screen).
   int polls_to_pass_over_ = 0;
+  std::chrono::steady_clock::time_point last_terminal_poll_{};
 
+  bool PollDue();
   PollResult PollKeyboardNow();
   void WatchedEchoPause();
 };
