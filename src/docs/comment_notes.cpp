@@ -1,5 +1,7 @@
 #include "docs/comment_notes.h"
 
+#include <utility>
+
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
 #include "docs/comment_held_lines.h"
@@ -59,7 +61,7 @@ void CommentNotes::ClearHeldLines() {
 // --- the reading loop ---------------------------------------------------------
 
 void CommentNotes::ConfirmColonComment(std::string& source_line) {
-  const std::string trimmed = TrimBlanksAndTabs(source_line);
+  const std::string_view trimmed = WithoutTrailingBlanksAndTabs(AfterIndentation(source_line));
   if (!trimmed.starts_with(texts_.CommentMark) || !trimmed.ends_with(':')) return;
   if (Contains(source_line, ") PAGE ")) {
     source_line.clear();
@@ -95,7 +97,7 @@ void CommentNotes::CollectGapComment(std::string& source_line) {
   const FixedTexts& texts = texts_;
   // A page-break marker is passed over by the reading loop itself.
   if (source_line == texts.PageBreakMarker) return;
-  const std::string bare = TrimBlanksAndTabs(source_line);
+  const std::string_view bare = WithoutTrailingBlanksAndTabs(AfterIndentation(source_line));
   if (!bare.starts_with(texts.CommentMark)) return;
   if (bare.ends_with('~')) {
     // An earlier run's documentation line: made again where it belongs.
@@ -107,7 +109,8 @@ void CommentNotes::CollectGapComment(std::string& source_line) {
   if (gap_count_ > kHeldCommentCapacity) return;
   // Held as read: the indentation by blanks stays (the As Found style
   // keeps it); only the blanks and tabs at its end go.
-  held_lines_[gap_count_] = TrimRightBlanksAndTabs(source_line);
+  source_line.resize(WithoutTrailingBlanksAndTabs(source_line).size());
+  held_lines_[gap_count_] = std::move(source_line);
   source_line.clear();
 }
 
