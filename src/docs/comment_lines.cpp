@@ -52,11 +52,16 @@ std::size_t FindTrailingCommentMark(std::string_view statement, std::string_view
 }
 
 bool HoldsRemStatement(std::string_view code) {
-  const std::string upper = UpperCase(code);
+  // Letters are compared in upper case one at a time: the code of a long
+  // line is not copied.
+  const auto upper_at = [code](std::size_t at) {
+    const char c = code[at];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
   bool in_literal = false;
   bool at_statement_start = true;
-  for (std::size_t at = 0; at < upper.size(); ++at) {
-    const char ch = upper[at];
+  for (std::size_t at = 0; at < code.size(); ++at) {
+    const char ch = upper_at(at);
     if (ch == '"') in_literal = !in_literal;
     if (in_literal) continue;
     if (ch == ':') {
@@ -64,8 +69,8 @@ bool HoldsRemStatement(std::string_view code) {
       continue;
     }
     if (ch == ' ' || ch == '\t') continue;
-    if (at_statement_start && upper.compare(at, 3, "REM") == 0 &&
-        (at + 3 == upper.size() || upper[at + 3] == ' ' || upper[at + 3] == '\t')) {
+    if (at_statement_start && ch == 'R' && at + 3 <= code.size() && upper_at(at + 1) == 'E' &&
+        upper_at(at + 2) == 'M' && (at + 3 == code.size() || code[at + 3] == ' ' || code[at + 3] == '\t')) {
       return true;
     }
     at_statement_start = false;
