@@ -94,6 +94,8 @@ void EchoScreen::WatchedEchoPause() {
   // Each "+" halves the wait; from 666 down the listing goes as fast as the
   // terminal takes it.
   int timeout_ms = static_cast<int>(echo_.EchoDelay * kEchoWaitMs / kEchoDelayPerWait);
+  // A pause of no time is only a poll (and a terminal's draws the screen).
+  if (timeout_ms == 0 && !TerminalPollDue()) return;
   std::optional<Key> key = console_.ReadKey(timeout_ms);
   if (!key) return;
   if (key->IsChar('-')) {
@@ -115,11 +117,15 @@ bool EchoScreen::PollDue() {
     polls_to_pass_over_ = kUnwatchedPollInterval - 1;
     return true;
   }
+  return TerminalPollDue();
+}
+
+bool EchoScreen::TerminalPollDue() {
   // A scripted console answers at once, and its keys must act at the very
   // next statement.
   if (!console_.Interactive()) return true;
   // A terminal's poll draws the whole screen; a person cannot tell a key
-  // taken within a few milliseconds from one taken at once.
+  // taken, or a screen shown, within a few milliseconds from one at once.
   const auto now = std::chrono::steady_clock::now();
   if (now - last_terminal_poll_ < kTerminalPollInterval) return false;
   last_terminal_poll_ = now;

@@ -76,6 +76,7 @@ class EchoScreen : public EchoSink {
   std::chrono::steady_clock::time_point last_terminal_poll_{};
 
   bool PollDue();
+  bool TerminalPollDue();
   PollResult PollKeyboardNow();
   void WatchedEchoPause();
 };
