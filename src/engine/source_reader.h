@@ -99,7 +99,6 @@ class SourceReader {
   }
   int ReadError() const { return read_error_; }
 
-
  private:
   // One physical line through the line filters into `StatementText`.
   void TakeLine();
