@@ -50,6 +50,29 @@ inline std::uint32_t LineEndMaskBytewise(const char* bytes) {
   return mask;
 }
 
+// The bytes that end a line when a file is read again, or a "_" that may
+// mark a continued statement.
+inline std::uint32_t LineEndOrMarkMaskBytewise(const char* bytes) {
+  std::uint32_t mask = LineEndMaskBytewise(bytes);
+  for (std::size_t i = 0; i < kBlockBytes; ++i) {
+    if (bytes[i] == '_') mask |= 1u << i;
+  }
+  return mask;
+}
+
+// What the check of a listing needs to know of a line's bytes before it
+// scans its code.
+struct TextMasks {
+  std::uint32_t blank = 0;  // ' ', '\t', '\x0C'
+  std::uint32_t quote = 0;  // '"'
+  std::uint32_t stop = 0;   // CR, LF, Ctrl-Z or "_"
+};
+
+inline TextMasks ClassifyTextBytewise(const char* bytes) {
+  const BlockMasks masks = ClassifyBlockBytewise(bytes);
+  return {masks.blank, masks.quote, LineEndOrMarkMaskBytewise(bytes)};
+}
+
 // Copies 16 bytes.
 inline void CopyBlock(char* to, const char* from) { std::memcpy(to, from, kBlockBytes); }
 
@@ -93,6 +116,28 @@ inline std::uint32_t LineEndMask(const char* bytes) {
   return BytesEqual(block, '\r') | BytesEqual(block, '\n') | BytesEqual(block, '\x1A');
 }
 
+// Blanks, quotes and stops. Tabs, form feeds and line ends are all below
+// ' ', and most lines hold no such byte: they are looked for only in a block
+// that holds one.
+inline TextMasks ClassifyText(const char* bytes) {
+  const __m128i block = LoadBlock(bytes);
+  TextMasks masks{BytesEqual(block, ' '), BytesEqual(block, '"'), BytesEqual(block, '_')};
+  const __m128i below_blank = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block);
+  if (_mm_movemask_epi8(below_blank) != 0) {
+    masks.blank |= BytesEqual(block, '\t') | BytesEqual(block, '\x0C');
+    masks.stop |= LineEndMask(bytes);
+  }
+  return masks;
+}
+
+// The bytes where two blocks differ.
+inline std::uint32_t DifferentBytes(const char* a, const char* b) {
+  return BytesEqual(_mm_xor_si128(LoadBlock(a), LoadBlock(b)), 0) ^ 0xFFFFu;
+}
+
+inline std::uint32_t BlankMask(const char* bytes) { return ClassifyText(bytes).blank; }
+
+
 // Copies 16 bytes with the letters A to Z made lower case.
 inline void CopyBlockLowered(char* to, const char* from) {
   const __m128i block = LoadBlock(from);
@@ -107,6 +152,15 @@ inline void CopyBlockLowered(char* to, const char* from) {
 
 inline BlockMasks ClassifyBlock(const char* bytes) { return ClassifyBlockBytewise(bytes); }
 inline std::uint32_t LineEndMask(const char* bytes) { return LineEndMaskBytewise(bytes); }
+inline std::uint32_t BlankMask(const char* bytes) { return ClassifyBlockBytewise(bytes).blank; }
+inline TextMasks ClassifyText(const char* bytes) { return ClassifyTextBytewise(bytes); }
+inline std::uint32_t DifferentBytes(const char* a, const char* b) {
+  std::uint32_t mask = 0;
+  for (std::size_t i = 0; i < kBlockBytes; ++i) {
+    if (a[i] != b[i]) mask |= 1u << i;
+  }
+  return mask;
+}
 inline void CopyBlockLowered(char* to, const char* from) {
   for (std::size_t i = 0; i < kBlockBytes; ++i) {
     const char c = from[i];

@@ -74,6 +74,26 @@ void CodeStream::Flush() {
   fill_ = 0;
 }
 
+bool CodeStream::BeginsWithoutCode(std::string_view line, std::size_t first) {
+  std::size_t first_code = first;
+  if (first < line.size() && line[first] == ':') {
+    while (first_code < line.size() && (IsBlank(line[first_code]) || line[first_code] == ':')) ++first_code;
+  }
+  // A comment line is one whatever comes before it: BASIC reads it so, and
+  // so does the program's next pass. A line of empty statements holds no
+  // code either (the program leaves a lone colon out).
+  return first_code == line.size() || line[first_code] == '\'' ||
+         ((line[first_code] | 0x20) == 'r' && IsRemAt(line, first_code));
+}
+
+void CodeStream::Restart() {
+  in_literal_ = false;
+  continued_ = false;
+  statement_open_ = false;
+  fill_ = 0;
+  taken_ = 0;
+}
+
 void CodeStream::EndStatement() {
   if (statement_open_) buffer_[fill_++] = kStatementEnd;
   statement_open_ = false;
@@ -97,15 +117,7 @@ void CodeStream::AddLine(std::string_view line) {
       break;
     }
   }
-  std::size_t first_code = first;
-  if (first < size && line[first] == ':') {
-    while (first_code < size && (IsBlank(line[first_code]) || line[first_code] == ':')) ++first_code;
-  }
-  // A comment line is one whatever comes before it: BASIC reads it so, and
-  // so does the program's next pass. A line of empty statements holds no
-  // code either (the program leaves a lone colon out).
-  const bool no_code = first_code == size || line[first_code] == '\'' ||
-                       ((line[first_code] | 0x20) == 'r' && IsRemAt(line, first_code));
+  const bool no_code = HoldsNoCode(line, first);
   if (no_code) {
     // Blank and comment lines between the pieces of a continued statement
     // leave it open: a comment moved off a piece stands there.

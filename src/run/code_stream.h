@@ -41,13 +41,46 @@ class CodeStream {
   void End();
   // Hands on everything put out so far.
   void Flush();
+  // The stream starts again from nothing, as if no line had been added;
+  // what was handed on stays handed on.
+  void Restart();
   // The characters put out so far.
   std::uint64_t Count() const { return taken_ + fill_; }
+
+  // What a line's stream depends on besides the line. Of the line itself
+  // only what follows its leading blanks counts.
+  struct State {
+    bool in_literal = false;
+    bool continued = false;
+    bool statement_open = false;
+    friend bool operator==(const State&, const State&) = default;
+  };
+  State Now() const { return {in_literal_, continued_, statement_open_}; }
+  // Moves the stream past a line that holds code and no "_", without
+  // putting out its code, for a caller that has that code from elsewhere
+  // (another stream took the same line in the same state). Such a line is
+  // never continued: it ends its statement and any literal.
+  void PassOverCodeLine() {
+    in_literal_ = false;
+    continued_ = false;
+    statement_open_ = false;
+  }
+  // TRUE for a line of blanks, empty statements or a comment, whose first
+  // character that is not blank is at `first`. Such a line puts out nothing
+  // and leaves the stream as it was: a statement still open before it is
+  // one continued (a line that is not continued ends its statement).
+  static bool HoldsNoCode(std::string_view line, std::size_t first) {
+    if (first == line.size()) return true;
+    // Most lines begin with code that is neither a colon, a comment nor R.
+    const char c = line[first];
+    return (c == ':' || c == '\'' || (c | 0x20) == 'r') && BeginsWithoutCode(line, first);
+  }
 
   // Ends every statement in the stream.
   static constexpr char kStatementEnd = '\n';
 
  private:
+  static bool BeginsWithoutCode(std::string_view line, std::size_t first);
   void EndStatement();
   // A line that is not continued ends its statement and any literal.
   void EndLine();

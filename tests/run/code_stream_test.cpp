@@ -200,6 +200,12 @@ TEST(CodeStream, BlockMasksAreThoseOfTheBytes) {
     ASSERT_EQ(fast.mark, plain.mark) << round;
     ASSERT_EQ(fast.letter_r, plain.letter_r) << round;
     ASSERT_EQ(LineEndMask(block), LineEndMaskBytewise(block)) << round;
+    const TextMasks text = ClassifyText(block);
+    const TextMasks text_plain = ClassifyTextBytewise(block);
+    ASSERT_EQ(text.blank, text_plain.blank) << round;
+    ASSERT_EQ(text.quote, text_plain.quote) << round;
+    ASSERT_EQ(text.stop, text_plain.stop) << round;
+    ASSERT_EQ(BlankMask(block), plain.blank) << round;
     char lowered[kBlockBytes];
     CopyBlockLowered(lowered, block);
     for (std::size_t i = 0; i < kBlockBytes; ++i) {
