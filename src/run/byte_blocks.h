@@ -130,6 +130,16 @@ inline TextMasks ClassifyText(const char* bytes) {
   return masks;
 }
 
+// The stops alone.
+inline std::uint32_t StopMask(const char* bytes) {
+  const __m128i block = LoadBlock(bytes);
+  std::uint32_t stop = BytesEqual(block, '_');
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1F)), block)) != 0) {
+    stop |= LineEndMask(bytes);
+  }
+  return stop;
+}
+
 // The bytes where two blocks differ.
 inline std::uint32_t DifferentBytes(const char* a, const char* b) {
   return BytesEqual(_mm_xor_si128(LoadBlock(a), LoadBlock(b)), 0) ^ 0xFFFFu;
@@ -154,6 +164,7 @@ inline BlockMasks ClassifyBlock(const char* bytes) { return ClassifyBlockBytewis
 inline std::uint32_t LineEndMask(const char* bytes) { return LineEndMaskBytewise(bytes); }
 inline std::uint32_t BlankMask(const char* bytes) { return ClassifyBlockBytewise(bytes).blank; }
 inline TextMasks ClassifyText(const char* bytes) { return ClassifyTextBytewise(bytes); }
+inline std::uint32_t StopMask(const char* bytes) { return LineEndOrMarkMaskBytewise(bytes); }
 inline std::uint32_t DifferentBytes(const char* a, const char* b) {
   std::uint32_t mask = 0;
   for (std::size_t i = 0; i < kBlockBytes; ++i) {

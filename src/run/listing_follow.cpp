@@ -64,11 +64,13 @@ bool IsTextAfterBlanks(std::string_view line, const char* text, std::size_t size
            (~BlankMask(block) & BitsInside(indent, 0)) == 0;
   }
   // The 16 bytes that end the line against those that end the text, the
-  // bytes before the text left out; then what comes before them.
+  // bytes before the text left out; the 16 that begin the text; the rest;
+  // then the blanks before it.
   const char* const end = line.data() + line.size();
   const std::uint32_t in_text = size >= kBlockBytes ? 0xFFFFu : ~BitsInside(kBlockBytes - size, 0) & 0xFFFFu;
   if ((DifferentBytes(end - kBlockBytes, text + size - kBlockBytes) & in_text) != 0) return false;
-  if (size > kBlockBytes && !SameBytes(line.data() + indent, text, size - kBlockBytes)) return false;
+  if (size > kBlockBytes && DifferentBytes(line.data() + indent, text) != 0) return false;
+  if (size > 2 * kBlockBytes && std::memcmp(line.data() + indent, text, size) != 0) return false;
   if (indent <= kBlockBytes) return (~BlankMask(line.data()) & BitsInside(indent, 0)) == 0;
   return FirstNotBlank(line) == indent;
 }
@@ -116,17 +118,18 @@ void ListingFollow::SourceLine(std::string_view line) {
   }
   if (CodeStream::HoldsNoCode(line, first)) return;
   TakeHeldLine(texts);
-  if (!texts.match.Level()) return texts.source.AddLine(line);
+  // A line with a line end or a "_" cannot pass over.
   std::uint32_t stops = 0;
-  for (std::size_t at = 0; at < size; at += kBlockBytes) stops |= ClassifyText(bytes + at).stop & BitsInside(size, at);
+  for (std::size_t at = 0; at < size; at += kBlockBytes) stops |= StopMask(bytes + at) & BitsInside(size, at);
+  if (!texts.match.Level() || stops != 0) return texts.source.AddLine(line);
   texts.held = copy;
   texts.held_text = std::string_view(bytes + first, size - first);
-  texts.held_may_pass = stops == 0;
   texts.holds_line = true;
 }
 
 bool ListingFollow::PassedWithHeldLine(Texts& texts, std::string_view line) {
-  if (!texts.holds_line || !texts.held_may_pass || !texts.match.Level()) return false;
+  // A line is held only while the streams are level, and any line that
+  // changes them takes it first.
   const CodeStream::State state = texts.source.code.Now();
   if (state != texts.listing.code.Now()) return false;
   // Most often the listing's line is the source's with other leading blanks.
@@ -170,7 +173,11 @@ void ListingFollow::SourceEnded() {
 void ListingFollow::LineWritten(std::string_view line) {
   if (!texts_) return;
   Texts& texts = *texts_;
-  if (PassedWithHeldLine(texts, line)) return;
+  if (texts.holds_line && PassedWithHeldLine(texts, line)) return;
+  OtherListingLine(texts, line);
+}
+
+void ListingFollow::OtherListingLine(Texts& texts, std::string_view line) {
   if (!ReadsBackAsOneLine(line)) return Stop();
   // Comments, blank lines and the listing's own notes change nothing: a
   // source line held waits on for the line it may match.

@@ -100,13 +100,15 @@ class ListingFollow : public LineWatcher {
     int held = 0;  // the buffer of the line held
     std::string_view held_text;  // in lines[held], from its first character that is not blank
     bool holds_line = false;
-    bool held_may_pass = false;  // without a line end or a "_"
   };
 
   // Scans the source's line that waited, if one does.
   void TakeHeldLine(Texts& texts);
   // TRUE when `line` and the source's waiting line passed over together.
   bool PassedWithHeldLine(Texts& texts, std::string_view line);
+  // A listing line that did not pass with a source line. Kept out of line,
+  // so that the common path saves few registers.
+  [[gnu::noinline]] void OtherListingLine(Texts& texts, std::string_view line);
   // TRUE when `line` is the waiting line with other blanks around it, or
   // with a comment added, for streams in `state`.
   static bool SameTextWithComment(const Texts& texts, std::string_view line, CodeStream::State state);

@@ -206,6 +206,7 @@ TEST(CodeStream, BlockMasksAreThoseOfTheBytes) {
     ASSERT_EQ(text.quote, text_plain.quote) << round;
     ASSERT_EQ(text.stop, text_plain.stop) << round;
     ASSERT_EQ(BlankMask(block), plain.blank) << round;
+    ASSERT_EQ(StopMask(block), text_plain.stop) << round;
     char lowered[kBlockBytes];
     CopyBlockLowered(lowered, block);
     for (std::size_t i = 0; i < kBlockBytes; ++i) {

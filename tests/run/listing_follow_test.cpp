@@ -30,7 +30,14 @@ struct FollowCase {
 };
 
 TEST(ListingFollow, FindsTheSameProgramOnlyWhenTheWholeOfBothWasCompared) {
+  // Lines longer than the comparison holds: from there on it keeps digests.
+  const std::string long_line = "PRINT \"" + std::string(20000, 'x') + "\"";
+  std::string changed_long_line = long_line;
+  changed_long_line[15000] = 'y';
   const std::vector<FollowCase> cases = {
+      {"a long line", {long_line, "END"}, {"  " + long_line, "  END"}, false, true},
+      {"a long line changed", {long_line, "END"}, {"  " + changed_long_line, "  END"}, false, false},
+      {"a long line lost", {long_line, "END"}, {"  END"}, false, false},
       {"indented with a comment moved", {"A = 1", "IF A THEN B = 2 ' b"}, {"'head~", "  A = 1", "  IF A THEN B = 2", "' b"}, false, true},
       {"a statement lost", {"A = 1", "B = 2"}, {"  A = 1"}, false, false},
       {"a header before the restart", {"A = 1"}, {"'head~", "<restart>", "'head~", "  A = 1"}, false, true},
