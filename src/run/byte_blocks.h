@@ -148,14 +148,22 @@ inline std::uint32_t DifferentBytes(const char* a, const char* b) {
 inline std::uint32_t BlankMask(const char* bytes) { return ClassifyText(bytes).blank; }
 
 
-// Copies 16 bytes with the letters A to Z made lower case.
-inline void CopyBlockLowered(char* to, const char* from) {
+// 16 bytes with the letters A to Z made lower case.
+inline __m128i LoweredBlock(const char* from) {
   const __m128i block = LoadBlock(from);
   // A byte is a capital when its distance from 'A', taken unsigned, is at most 25.
   const __m128i from_a = _mm_sub_epi8(block, _mm_set1_epi8('A'));
   const __m128i capital = _mm_cmpeq_epi8(_mm_min_epu8(from_a, _mm_set1_epi8(25)), from_a);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                   _mm_or_si128(block, _mm_and_si128(capital, _mm_set1_epi8(0x20))));
+  return _mm_or_si128(block, _mm_and_si128(capital, _mm_set1_epi8(0x20)));
+}
+
+inline void CopyBlockLowered(char* to, const char* from) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), LoweredBlock(from));
+}
+
+// The bytes where two blocks differ when their letters A to Z are taken as lower case.
+inline std::uint32_t DifferentLoweredBytes(const char* a, const char* b) {
+  return BytesEqual(_mm_xor_si128(LoweredBlock(a), LoweredBlock(b)), 0) ^ 0xFFFFu;
 }
 
 #else
@@ -177,6 +185,13 @@ inline void CopyBlockLowered(char* to, const char* from) {
     const char c = from[i];
     to[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
+}
+inline std::uint32_t DifferentLoweredBytes(const char* a, const char* b) {
+  char lowered_a[kBlockBytes];
+  char lowered_b[kBlockBytes];
+  CopyBlockLowered(lowered_a, a);
+  CopyBlockLowered(lowered_b, b);
+  return DifferentBytes(lowered_a, lowered_b);
 }
 
 #endif

@@ -53,14 +53,19 @@ bool SameBytes(const char* line, const char* text, std::size_t size) {
 }
 
 // TRUE when `line` is blanks followed by the `size` bytes at `text`, which
-// is readable for 16 bytes before and after them.
+// is readable for 16 bytes before and after them; `kLowered`: with the
+// letters A to Z of both taken as lower case.
+template <bool kLowered>
 bool IsTextAfterBlanks(std::string_view line, const char* text, std::size_t size) {
   if (line.size() < size) return false;
+  const auto differ = [](const char* a, const char* b) {
+    return kLowered ? DifferentLoweredBytes(a, b) : DifferentBytes(a, b);
+  };
   const std::size_t indent = line.size() - size;
   if (line.size() < kBlockBytes) {
     alignas(16) char block[2 * kBlockBytes] = {};
     CopyFewerThan32(block, line.data(), line.size());
-    return (DifferentBytes(block + indent, text) & BitsInside(size, 0)) == 0 &&
+    return (differ(block + indent, text) & BitsInside(size, 0)) == 0 &&
            (~BlankMask(block) & BitsInside(indent, 0)) == 0;
   }
   // The 16 bytes that end the line against those that end the text, the
@@ -68,9 +73,13 @@ bool IsTextAfterBlanks(std::string_view line, const char* text, std::size_t size
   // then the blanks before it.
   const char* const end = line.data() + line.size();
   const std::uint32_t in_text = size >= kBlockBytes ? 0xFFFFu : ~BitsInside(kBlockBytes - size, 0) & 0xFFFFu;
-  if ((DifferentBytes(end - kBlockBytes, text + size - kBlockBytes) & in_text) != 0) return false;
-  if (size > kBlockBytes && DifferentBytes(line.data() + indent, text) != 0) return false;
-  if (size > 2 * kBlockBytes && std::memcmp(line.data() + indent, text, size) != 0) return false;
+  if ((differ(end - kBlockBytes, text + size - kBlockBytes) & in_text) != 0) return false;
+  if (size > kBlockBytes && differ(line.data() + indent, text) != 0) return false;
+  if (size > 2 * kBlockBytes) {
+    for (std::size_t at = kBlockBytes; at < size - kBlockBytes; at += kBlockBytes) {
+      if (differ(line.data() + indent + at, text + at) != 0) return false;
+    }
+  }
   if (indent <= kBlockBytes) return (~BlankMask(line.data()) & BitsInside(indent, 0)) == 0;
   return FirstNotBlank(line) == indent;
 }
@@ -122,6 +131,11 @@ void ListingFollow::SourceLine(std::string_view line) {
   std::uint32_t stops = 0;
   for (std::size_t at = 0; at < size; at += kBlockBytes) stops |= StopMask(bytes + at) & BitsInside(size, at);
   if (!texts.match.Level() || stops != 0) return texts.source.AddLine(line);
+  if (texts.ignore_letter_case) {
+    std::uint32_t quotes = 0;
+    for (std::size_t at = 0; at < size; at += kBlockBytes) quotes |= ClassifyText(bytes + at).quote & BitsInside(size, at);
+    texts.held_has_quote = quotes != 0;
+  }
   texts.held = copy;
   texts.held_text = std::string_view(bytes + first, size - first);
   texts.holds_line = true;
@@ -134,7 +148,7 @@ bool ListingFollow::PassedWithHeldLine(Texts& texts, std::string_view line) {
   if (state != texts.listing.code.Now()) return false;
   // Most often the listing's line is the source's with other leading blanks.
   const std::string_view held = texts.held_text;
-  if (!IsTextAfterBlanks(line, held.data(), held.size()) && !SameTextWithComment(texts, line, state)) return false;
+  if (!IsTextAfterBlanks<false>(line, held.data(), held.size()) && !SameTextOtherwise(texts, line, state)) return false;
   // The same code from the same state: the same code on both sides, which
   // leaves the streams level, so neither is scanned. The source's line
   // reads back as one line, and so does this one.
@@ -145,8 +159,14 @@ bool ListingFollow::PassedWithHeldLine(Texts& texts, std::string_view line) {
   return true;
 }
 
-bool ListingFollow::SameTextWithComment(const Texts& texts, std::string_view line, CodeStream::State state) {
+bool ListingFollow::SameTextOtherwise(const Texts& texts, std::string_view line, CodeStream::State state) {
   const std::string_view held = texts.held_text;
+  // In a lowered listing a text without literals puts out the same code in
+  // any letter case, unless it goes on with a literal of the line before.
+  if (texts.ignore_letter_case && !texts.held_has_quote && !state.in_literal &&
+      IsTextAfterBlanks<true>(line, held.data(), held.size())) {
+    return true;
+  }
   std::size_t end = held.size();
   while (IsBlank(held[end - 1])) --end;
   const std::size_t first = FirstNotBlank(line);

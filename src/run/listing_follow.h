@@ -100,6 +100,7 @@ class ListingFollow : public LineWatcher {
     int held = 0;  // the buffer of the line held
     std::string_view held_text;  // in lines[held], from its first character that is not blank
     bool holds_line = false;
+    bool held_has_quote = false;
   };
 
   // Scans the source's line that waited, if one does.
@@ -109,9 +110,10 @@ class ListingFollow : public LineWatcher {
   // A listing line that did not pass with a source line. Kept out of line,
   // so that the common path saves few registers.
   [[gnu::noinline]] void OtherListingLine(Texts& texts, std::string_view line);
-  // TRUE when `line` is the waiting line with other blanks around it, or
-  // with a comment added, for streams in `state`.
-  static bool SameTextWithComment(const Texts& texts, std::string_view line, CodeStream::State state);
+  // TRUE when `line` is the waiting line in other letters where case does
+  // not count, or with other blanks after it, or with a comment added, for
+  // streams in `state`. Kept out of line, as OtherListingLine.
+  [[gnu::noinline]] static bool SameTextOtherwise(const Texts& texts, std::string_view line, CodeStream::State state);
 
   std::optional<Texts> texts_;  // while a pass is followed
   ByteDigest written_;

@@ -209,10 +209,20 @@ TEST(CodeStream, BlockMasksAreThoseOfTheBytes) {
     ASSERT_EQ(StopMask(block), text_plain.stop) << round;
     char lowered[kBlockBytes];
     CopyBlockLowered(lowered, block);
+    // Half the bytes of another block the same, some of the others in the other case.
+    char other[kBlockBytes];
+    std::uint32_t differ = 0;
+    std::uint32_t differ_lowered = 0;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (std::size_t i = 0; i < kBlockBytes; ++i) {
       const char c = block[i];
-      ASSERT_EQ(lowered[i], c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) << round;
+      ASSERT_EQ(lowered[i], lower(c)) << round;
+      other[i] = random() % 2 == 0 ? c : random() % 2 == 0 ? static_cast<char>(c ^ 0x20) : static_cast<char>(random() % 256);
+      if (other[i] != c) differ |= 1u << i;
+      if (lower(other[i]) != lower(c)) differ_lowered |= 1u << i;
     }
+    ASSERT_EQ(DifferentBytes(block, other), differ) << round;
+    ASSERT_EQ(DifferentLoweredBytes(block, other), differ_lowered) << round;
   }
 }
 
