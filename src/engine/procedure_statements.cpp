@@ -26,6 +26,15 @@ std::string IndentedPiece(std::string piece, const std::string& indent) {
   return BeginsWithDigit(piece) ? TrimLeft(line) : line;
 }
 
+// Where the header's comment begins: a comment begins with a comment mark
+// or "REM ", and a header without either, as most are, needs no closer look.
+std::size_t CommentStartIn(std::string_view header) {
+  if (header.find('\'') == std::string_view::npos && header.find("REM ") == std::string_view::npos) {
+    return std::string_view::npos;
+  }
+  return FindCommentStart(header);
+}
+
 }  // namespace
 
 bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
@@ -38,6 +47,8 @@ bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
     if (statement_class == ClassCase) flags_.ShowHelpAtEnd = true;
   }
   state_.ContinuationPrefix.clear();
+  // Shorter than the limit: nothing would be cut off (most headers).
+  if (text.size() < LineLimitFor(text.size())) return false;
 
   CutStatement cut = CutLongStatement(text);
   if (cut.pieces.empty()) return false;
@@ -96,8 +107,10 @@ void ProcedureStatements::ExtractProcedureName(const std::string& header, Statem
                                                std::string& procedure_name) {
   // The name is read from the header's code; a comment the header keeps is
   // no part of it.
-  const std::size_t comment = FindCommentStart(header);
-  const std::string code = TrimRight(comment == std::string::npos ? header : header.substr(0, comment));
+  const std::size_t comment = CommentStartIn(header);
+  std::string_view code(header);
+  if (comment != std::string::npos) code = code.substr(0, comment);
+  while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
   // A header continued over several lines names no procedure the page
   // header could show whole.
   if (pass_.PreviousOutputLine.ends_with('_') || code.ends_with('_')) {
@@ -106,8 +119,8 @@ void ProcedureStatements::ExtractProcedureName(const std::string& header, Statem
   }
   const std::optional<ProcedureNameFound> found = FindProcedureName(code, statement_class);
   if (!found) return;
-  state_.RoutineKind = found->kind;
-  if (found->name) procedure_name = *found->name;
+  state_.RoutineKind.assign(found->kind);
+  if (found->name) procedure_name.assign(*found->name);
 }
 
 }  // namespace qor

@@ -1,5 +1,7 @@
 #include "engine/statement_engine.h"
 
+#include <cstring>
+
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
 #include "engine/echo_colours.h"
@@ -66,7 +68,6 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
 
 void StatementEngine::ReleaseBuffers() {
   statement_ = ClassifiedStatement{};
-  output_ = OutputLine{};
   classified_code_.reset();
   state_.LastMainlineCode.shrink_to_fit();
 }
@@ -198,27 +199,72 @@ void StatementEngine::StartProcedure() {
   if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
 }
 
+namespace {
+
+// The text after its leading blanks. The output steps test the start of a
+// statement several times while they change it; an indentation is often
+// dozens of blanks, which are passed eight at a time.
+inline std::string_view AfterBlanks(std::string_view text) {
+  static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  std::size_t at = 0;
+  while (text.size() - at >= 8 && std::memcmp(text.data() + at, kEightBlanks, 8) == 0) at += 8;
+  while (at < text.size() && text[at] == ' ') ++at;
+  return text.substr(at);
+}
+
+// Blank or empty; a text that ends in another character is neither, which
+// answers at once for nearly every statement.
+bool IsBlankText(std::string_view text) {
+  return text.empty() || (text.back() == ' ' && AfterBlanks(text).empty());
+}
+
+void TrimLeftInPlace(std::string& text) { text.erase(0, text.size() - AfterBlanks(text).size()); }
+
+}  // namespace
+
+StatementEngine::LineStart StatementEngine::LineStartOf(std::string_view text, std::string_view comment_mark) {
+  const std::string_view bare = AfterBlanks(text);
+  LineStart start;
+  // Most statements are code: their first character tells.
+  const char first = bare.empty() ? '\0' : bare.front();
+  start.comment = (comment_mark.empty() || first == comment_mark.front()) && bare.starts_with(comment_mark);
+  if (!start.comment && first != '\'') return start;
+  start.box_line = bare.starts_with("'*- ");
+  start.rule_comment = start.comment && bare.substr(comment_mark.size()).starts_with("= ");
+  return start;
+}
+
+namespace {
+
+}  // namespace
+
 void StatementEngine::ProcessAndWrite() {
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
 
-  if (IsMetacommandText(text)) {
-    text = TrimLeft(text);
+  // A metacommand is a comment line; the text is still the one that was
+  // tested for a comment line.
+  if (statement_.IsCommentLine && AfterBlanks(text).starts_with("'$")) {
+    TrimLeftInPlace(text);
     if (settings_.IncludeListingOption && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
         seams_.ListIncludedModule(text)) {
       text.clear();
     }
   }
   if (statement_.EndsWithColon) {
-    text = TrimLeft(text);
+    TrimLeftInPlace(text);
     if (!statement_.IsCommentLine) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
   }
   // Blank source lines disappear: the blank lines of the listing are the
   // ones the engine makes. A line number alone is still a line.
-  if (IsAllBlanks(text) && statement_.LineNumberText.empty()) return;
-
   if (!statement_.LineNumberText.empty()) {
-    text = IsAllBlanks(text) ? statement_.LineNumberText : LineNumberField(statement_.LineNumberText) + text;
+    if (IsBlankText(text)) {
+      text.assign(statement_.LineNumberText);
+    } else {
+      text.insert(0, LineNumberField(statement_.LineNumberText));
+    }
+  } else if (IsBlankText(text)) {
+    return;
   }
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
@@ -227,21 +273,27 @@ void StatementEngine::ProcessAndWrite() {
     seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
   }
 
-  if (settings_.UndocumentOption && !StartsWith(text, texts_.CommentMark)) {
+  if (settings_.UndocumentOption && !AfterBlanks(text).starts_with(texts_.CommentMark)) {
     seams_.TakeTrailingComment(statement_);
   }
   if (settings_.DocumentOption) DocumentStatement();
 
   if (statement_.EndsWithColon && text.ends_with(':')) WriteLabelBorder();
-  const bool box_line = HandleHeadingBox();
+  // From here to the output line only blanks change in front of the text,
+  // but at a procedure header: how it begins is read once.
+  LineStart start = LineStartOf(text, texts_.CommentMark);
+  HandleHeadingBox(start.box_line);
 
-  if (IsProcedureHeader(cls)) ProcedureHeaderSteps();
+  if (IsProcedureHeader(cls)) {
+    ProcedureHeaderSteps();
+    start = LineStartOf(text, texts_.CommentMark);
+  }
   if (IsProcedureEnd(cls) && settings_.IndentColumns != 0) {
     // Normally the level is -1 here: the line stands at its body's level.
     text.insert(0, IndentPad(state_.IndentLevel + 2, settings_.IndentColumns));
   }
 
-  AssembleAndWrite();
+  AssembleAndWrite(start);
   seams_.EchoPause();
   seams_.WriteMovedComment();
   seams_.CheckOverflow();
@@ -251,7 +303,7 @@ void StatementEngine::ProcessAndWrite() {
     state_.ProcedureName.clear();
     seams_.StartGapCollection();
   }
-  EndOfStatement(box_line);
+  EndOfStatement(start.box_line);
 }
 
 void StatementEngine::DocumentStatement() {
@@ -299,15 +351,14 @@ void StatementEngine::WriteLabelBorder() {
   writer_.WriteOutputLine(texts_.CommentMark + std::string(length - 2, '-') + "~");
 }
 
-bool StatementEngine::HandleHeadingBox() {
-  std::string& text = statement_.StatementText;
+void StatementEngine::HandleHeadingBox(bool box_line) {
   // The first line of a group of box lines is set off by a blank line; the
   // page may break before it, never inside the group.
-  if (IsHeadingBoxText(text) && !state_.PreviousWasBoxLine) {
+  if (box_line && !state_.PreviousWasBoxLine) {
     seams_.CheckOverflow();
     if (!settings_.MinimizeOption) WriteBlankLine();
   }
-  return ShapeHeadingBoxLine(text, state_);
+  ShapeHeadingBoxLine(statement_.StatementText, box_line, state_);
 }
 
 void StatementEngine::ProcedureHeaderSteps() {
@@ -319,15 +370,16 @@ void StatementEngine::ProcedureHeaderSteps() {
     if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);
   }
   seams_.TakeTrailingComment(statement_);
-  // The routines-only display shows the header as it was, not its last piece.
-  routine_header_ = text;
+  // The routines-only display shows the header as it was, not its last
+  // piece (nor the output line the text becomes).
+  if (settings_.EchoRoutinesOnly) routine_header_ = text;
   if (!Contains(text, texts_.CommentMark)) split_ = seams_.SplitLongStatement(statement_);
   seams_.ExtractProcedureName(text, cls, state_.ProcedureName);
 }
 
-void StatementEngine::AssembleAndWrite() {
-  const std::string& text = statement_.StatementText;
-  if (IsAllBlanks(text)) return;
+void StatementEngine::AssembleAndWrite(const LineStart& start) {
+  std::string& text = statement_.StatementText;
+  if (IsBlankText(text)) return;
   const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
   const bool minimize = settings_.MinimizeOption;
 
@@ -341,33 +393,43 @@ void StatementEngine::AssembleAndWrite() {
   // The last piece of a split statement stands where the splitter put it,
   // not at the indentation found for the whole statement.
   layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
-  OutputLine& out = output_;
-  AssembleOutputLine(text, run_.ContinuationPrefix, layout, out);
-
-  state_.LastCharacter = out.line.back();
-  pass_.PreviousOutputLine = out.line;
-  if (run_.MainModuleOpen && !StartsWith(out.line, texts_.CommentMark)) {
-    // A statement continued over several lines is remembered by its first
-    // line, whether this pass split it or an earlier one: a long DECLARE
-    // stays a DECLARE for the mainline notes.
-    if (split_) {
-      state_.LastMainlineCode = statement_.CodePart;
-    } else if (!continues_previous) {
-      state_.LastMainlineCode = out.line;
-    }
-  }
-  if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
-
+  // The text becomes the line: nothing reads the statement's text after it
+  // is written (the routines-only display keeps its own copy).
+  std::string& line = text;
   LineEcho echo;
-  if (writer_.EchoesListing()) echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
   // A line that keeps the indentation found in the source is written as
   // found: the drop filter would make it walk left pass after pass.
-  echo.bypass_drop = out.keeps_found_indentation;
-  writer_.WriteOutputLine(out.line, echo);
+  echo.bypass_drop = AssembleOutputLineInPlace(line, run_.ContinuationPrefix, layout);
+
+  state_.LastCharacter = line.back();
+  if (run_.MainModuleOpen && !start.comment) {
+    // A statement continued over several lines is remembered by its first
+    // line, whether this pass split it or an earlier one: a long DECLARE
+    // stays a DECLARE for the mainline notes. They look at its first word
+    // only, so its first characters are all that is kept.
+    if (split_) {
+      KeepMainlineStart(statement_.CodePart);
+    } else if (!continues_previous) {
+      KeepMainlineStart(line);
+    }
+  }
+  if (!minimize && !continues_previous && start.rule_comment) WriteBlankLine();
+
+  if (writer_.EchoesListing()) echo.spans = StatementLineColours(line, continues_previous, label_length_);
+  writer_.WriteOutputLine(line, echo);
   run_.ContinuationPrefix.clear();
+  // The line is the one written last from now on; its buffer changes
+  // places with the one before, so that no line is copied.
+  pass_.PreviousOutputLine.swap(line);
+  text.clear();
 
   state_.LastWrittenWasCommentLine = statement_.IsCommentLine;
   state_.PreviousClass = statement_.StatementClass;
+}
+
+void StatementEngine::KeepMainlineStart(std::string_view code) {
+  // The notes compare the first three characters after the blanks.
+  state_.LastMainlineCode.assign(AfterBlanks(code).substr(0, 3));
 }
 
 void StatementEngine::EndOfStatement(bool box_line) {
@@ -377,7 +439,7 @@ void StatementEngine::EndOfStatement(bool box_line) {
     indentation_.EnterProcedureBody();
     state_.InProcedures = true;
     seams_.EndGapCollection();
-    if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
+    if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(routine_header_);
   }
   indentation_.EndOfStatement();
   state_.PreviousWasBoxLine = box_line;
