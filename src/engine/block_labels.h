@@ -18,6 +18,14 @@ namespace qor {
 // A blank, the comment mark and the number in the kind's brackets: " '(3)".
 std::string BlockLabelText(BlockLabelKind kind, std::string_view number);
 
+// The number of a block label's cell, copied out of its stack: at most
+// three digits.
+struct CellNumber {
+  std::array<char, 3> digits{};
+  std::size_t size = 0;
+  std::string_view Text() const { return {digits.data(), size}; }
+};
+
 class BlockLabels {
  public:
   explicit BlockLabels(RunState& state) : counters_(state.BlockCounters), stacks_(state.BlockLabelStacks) {}
@@ -43,9 +51,9 @@ class BlockLabels {
   void Reinitialise();
 
  private:
-  std::string Open(BlockLabelKind kind);
-  std::string Close(BlockLabelKind kind);
-  std::string Top(BlockLabelKind kind) const;
+  CellNumber Open(BlockLabelKind kind);
+  CellNumber Close(BlockLabelKind kind);
+  CellNumber Top(BlockLabelKind kind) const;
 
   std::array<int, 11>& counters_;
   std::array<std::string, 11>& stacks_;

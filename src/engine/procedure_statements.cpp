@@ -6,6 +6,7 @@
 #include "engine/long_statement_split.h"
 #include "engine/output_line.h"
 #include "engine/procedure_name.h"
+#include "engine/quick_text_tests.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -26,13 +27,9 @@ std::string IndentedPiece(std::string piece, const std::string& indent) {
   return BeginsWithDigit(piece) ? TrimLeft(line) : line;
 }
 
-// Where the header's comment begins: a comment begins with a comment mark
-// or "REM ", and a header without either, as most are, needs no closer look.
+// Where the header's comment begins; most headers have none.
 std::size_t CommentStartIn(std::string_view header) {
-  if (header.find('\'') == std::string_view::npos && header.find("REM ") == std::string_view::npos) {
-    return std::string_view::npos;
-  }
-  return FindCommentStart(header);
+  return MayHoldComment(header) ? FindCommentStart(header) : std::string_view::npos;
 }
 
 }  // namespace

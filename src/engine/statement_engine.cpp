@@ -7,6 +7,7 @@
 #include "engine/echo_colours.h"
 #include "engine/heading_box.h"
 #include "engine/output_line.h"
+#include "engine/quick_text_tests.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -312,7 +313,7 @@ void StatementEngine::DocumentStatement() {
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
   const bool exit_do =
-      statement_.FirstWord != "REM" && classified_code_ && Contains(*classified_code_, "EXIT DO");
+      statement_.FirstWord != "REM" && classified_code_ && HoldsWord(*classified_code_, "EXIT DO", 1);
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
@@ -325,7 +326,7 @@ void StatementEngine::DocumentStatement() {
 
   BlockLabels::Statement labelled;
   labelled.statement_class = cls;
-  labelled.holds_colon = Contains(text, ":");
+  labelled.holds_colon = text.find(':') != std::string::npos;
   labelled.split = split_;
   // After a split the label goes on the last piece, which is what is left.
   labelled.shows_exit_do = exit_do && !statement_.EndsWithColon &&
@@ -333,8 +334,8 @@ void StatementEngine::DocumentStatement() {
   const std::string labels = labels_.Apply(labelled);
   // A label after a comment that stays would stand inside the comment; one
   // after a literal that the line does not close, inside the literal.
-  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') || HoldsTrailingComment(text) ||
-      EndsInsideLiteral(text)) {
+  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') ||
+      (MayHoldComment(text) && HoldsTrailingComment(text)) || HoldsOddQuotes(text)) {
     return;
   }
   text += labels;
