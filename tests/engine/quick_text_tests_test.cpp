@@ -25,7 +25,9 @@ TEST(QuickTextTests, AnswerAsThePlainSearches) {
     EXPECT_EQ(HoldsWord(view, "REM ", 0), view.find("REM ") != std::string_view::npos);
     EXPECT_EQ(HoldsOddQuotes(view), EndsInsideLiteral(view));
     // The quick look may only say "perhaps": never miss a comment.
-    if (!MayHoldComment(view)) EXPECT_EQ(FindCommentStart(view), std::string_view::npos);
+    if (!MayHoldComment(view)) {
+      EXPECT_EQ(FindCommentStart(view), std::string_view::npos);
+    }
   }
   EXPECT_TRUE(HoldsWord("EXIT DO", "EXIT DO", 1));
   EXPECT_FALSE(HoldsWord("XIT DO", "EXIT DO", 1));
