@@ -11,21 +11,61 @@ namespace {
 constexpr std::size_t kCellWidth = 3;
 constexpr int kLargestLabel = 999;
 
-// A blank, the comment mark and the number in the kind's brackets, added to
-// `labels`.
-void AppendLabel(std::string& labels, BlockLabelKind kind, std::string_view number) {
+// `BlockLabelText` of a cell's number, added to `labels`.
+void AppendLabel(std::string& labels, BlockLabelKind kind, const CellNumber& number) {
   const BlockLabelBrackets brackets = BracketsOf(kind);
-  labels += " '";
-  labels += brackets.open;
-  labels += number;
-  labels += brackets.close;
+  // The number of a cell has at most three digits: the label is put
+  // together on the stack and appended at once.
+  std::array<char, 4 + kCellWidth> label{' ', '\'', brackets.open};
+  std::size_t size = 3;
+  for (std::size_t i = 0; i < number.size; ++i) label[size++] = number.digits[i];
+  label[size++] = brackets.close;
+  labels.append(label.data(), size);
 }
+
+// The codes that index the table: from ClassUnknown (-1) to the highest
+// class below ClassOther, which has no labels.
+constexpr int kLowestCode = ClassNumber(ClassUnknown);
+constexpr int kHighestCode = ClassNumber(ClassEndType);
+
+struct LabelledClassTable {
+  std::array<std::optional<LabelledClass>, kHighestCode - kLowestCode + 1> rows{};
+};
+
+constexpr LabelledClassTable MakeLabelledClassTable() {
+  LabelledClassTable table;
+  for (int code = kLowestCode; code <= kHighestCode; ++code) {
+    table.rows[static_cast<std::size_t>(code - kLowestCode)] =
+        LabelledClassOf(static_cast<StatementClassCode>(code));
+  }
+  return table;
+}
+
+constexpr LabelledClassTable kLabelledClassTable = MakeLabelledClassTable();
+
+constexpr bool EveryLabelledClassInTheTable() {
+  for (const LabelledClass& row : kLabelledClasses) {
+    const int code = ClassNumber(row.statement_class);
+    if (code < kLowestCode || code > kHighestCode) return false;
+  }
+  return true;
+}
+static_assert(EveryLabelledClassInTheTable());
 
 }  // namespace
 
+std::optional<LabelledClass> LabelledClassFor(StatementClassCode statement_class) {
+  const int code = ClassNumber(statement_class);
+  if (code < kLowestCode || code > kHighestCode) return std::nullopt;
+  return kLabelledClassTable.rows[static_cast<std::size_t>(code - kLowestCode)];
+}
+
 std::string BlockLabelText(BlockLabelKind kind, std::string_view number) {
-  std::string label;
-  AppendLabel(label, kind, number);
+  const BlockLabelBrackets brackets = BracketsOf(kind);
+  std::string label = " '";
+  label += brackets.open;
+  label += number;
+  label += brackets.close;
   return label;
 }
 
@@ -79,12 +119,12 @@ void BlockLabels::Reinitialise() {
 std::string BlockLabels::Apply(const Statement& statement) {
   std::string labels;
   // EXIT DO shows its label below, where it is asked for.
-  const std::optional<LabelledClass> labelled = LabelledClassOf(statement.statement_class);
+  const std::optional<LabelledClass> labelled = LabelledClassFor(statement.statement_class);
   if (!labelled && !statement.shows_exit_do) return labels;
   bool shows_do_label = false;
   auto show = [&](BlockLabelKind kind, const CellNumber& number) {
     if (statement.split) return;
-    AppendLabel(labels, kind, number.Text());
+    AppendLabel(labels, kind, number);
     shows_do_label = shows_do_label || kind == LabelKindDo;
   };
   // SELECT blocks written on one line with their CASEs are not numbered.
@@ -98,7 +138,7 @@ std::string BlockLabels::Apply(const Statement& statement) {
       case LabelRole::Close: show(kind, Close(kind)); break;
     }
   }
-  if (statement.shows_exit_do && !shows_do_label) AppendLabel(labels, LabelKindDo, Top(LabelKindDo).Text());
+  if (statement.shows_exit_do && !shows_do_label) AppendLabel(labels, LabelKindDo, Top(LabelKindDo));
   return labels;
 }
 

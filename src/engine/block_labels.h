@@ -6,6 +6,7 @@
 // whole run) and a stack of open numbers (emptied at every procedure
 // header), both in `RunState`.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ namespace qor {
 
 // A blank, the comment mark and the number in the kind's brackets: " '(3)".
 std::string BlockLabelText(BlockLabelKind kind, std::string_view number);
+
+// `LabelledClassOf` by a look into a table made from it: the block labels
+// ask it for every statement under the documentation option.
+std::optional<LabelledClass> LabelledClassFor(StatementClassCode statement_class);
 
 // The number of a block label's cell, copied out of its stack: at most
 // three digits.

@@ -1,5 +1,7 @@
 #include "engine/statement_engine.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "common/basic_text.h"
@@ -24,7 +26,7 @@ constexpr std::size_t kLabelLineLimit = 70;
 // and the procedure ends: their comment is handled, the line written flush
 // left.
 bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
-  return LabelledClassOf(statement_class).has_value() || statement_class == ClassEndSub ||
+  return LabelledClassFor(statement_class).has_value() || statement_class == ClassEndSub ||
          statement_class == ClassEndFunction || statement_class == ClassEndDef;
 }
 
@@ -70,6 +72,7 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
 void StatementEngine::ReleaseBuffers() {
   statement_ = ClassifiedStatement{};
   classified_code_.reset();
+  echo_ = LineEcho{};
   state_.LastMainlineCode.shrink_to_fit();
 }
 
@@ -206,9 +209,22 @@ namespace {
 // statement several times while they change it; an indentation is often
 // dozens of blanks, which are passed eight at a time.
 inline std::string_view AfterBlanks(std::string_view text) {
-  static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
   std::size_t at = 0;
-  while (text.size() - at >= 8 && std::memcmp(text.data() + at, kEightBlanks, 8) == 0) at += 8;
+  while (text.size() - at >= 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + at, 8);
+    const std::uint64_t differs = eight ^ kEightBlanks;
+    if (differs != 0) {
+      // The first byte that is not a blank, without a loop over the blanks
+      // before it: the lowest byte in memory is the lowest in the word.
+      if constexpr (std::endian::native == std::endian::little) {
+        return text.substr(at + static_cast<std::size_t>(std::countr_zero(differs)) / 8);
+      }
+      break;
+    }
+    at += 8;
+  }
   while (at < text.size() && text[at] == ' ') ++at;
   return text.substr(at);
 }
@@ -281,8 +297,13 @@ void StatementEngine::ProcessAndWrite() {
 
   if (statement_.EndsWithColon && text.ends_with(':')) WriteLabelBorder();
   // From here to the output line only blanks change in front of the text,
-  // but at a procedure header: how it begins is read once.
-  LineStart start = LineStartOf(text, texts_.CommentMark);
+  // but at a procedure header: how it begins is read once. Only a comment
+  // line, the last piece of a split statement (a cut may leave a literal's
+  // "'" in front) and a label line (a lone ":" became a note) can begin with
+  // the comment mark: the steps before change the end of any other
+  // statement, or put blanks or its line number in front.
+  LineStart start;
+  if (statement_.IsCommentLine || split_ || statement_.EndsWithColon) start = LineStartOf(text, texts_.CommentMark);
   HandleHeadingBox(start.box_line);
 
   if (IsProcedureHeader(cls)) {
@@ -388,19 +409,25 @@ void StatementEngine::AssembleAndWrite(const LineStart& start) {
   const bool continues_previous = state_.LastCharacter == '_';
   if (continues_previous) run_.ContinuationPrefix = kContinuationPrefix;
 
-  OutputLineLayout layout = StatementLineLayout(statement_, settings_);
-  layout.statement_class = cls;
-  layout.class_steps = !split_;
-  // The last piece of a split statement stands where the splitter put it,
-  // not at the indentation found for the whole statement.
-  layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
   // The text becomes the line: nothing reads the statement's text after it
   // is written (the routines-only display keeps its own copy).
   std::string& line = text;
-  LineEcho echo;
-  // A line that keeps the indentation found in the source is written as
-  // found: the drop filter would make it walk left pass after pass.
-  echo.bypass_drop = AssembleOutputLineInPlace(line, run_.ContinuationPrefix, layout);
+  LineEcho& echo = echo_;
+  echo.spans.clear();
+  echo.bypass_drop = false;
+  // Most lines stand as the indentation left them.
+  if (!run_.ContinuationPrefix.empty() || TakesBlankLineBefore(cls) || settings_.IndentStyle == StyleAsFound ||
+      settings_.IndentStyle == StyleClassic) {
+    OutputLineLayout layout = StatementLineLayout(statement_, settings_);
+    layout.statement_class = cls;
+    layout.class_steps = !split_;
+    // The last piece of a split statement stands where the splitter put it,
+    // not at the indentation found for the whole statement.
+    layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
+    // A line that keeps the indentation found in the source is written as
+    // found: the drop filter would make it walk left pass after pass.
+    echo.bypass_drop = AssembleOutputLineInPlace(line, run_.ContinuationPrefix, layout);
+  }
 
   state_.LastCharacter = line.back();
   if (run_.MainModuleOpen && !start.comment) {

@@ -128,6 +128,7 @@ class StatementEngine {
   std::optional<std::string> classified_code_;
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
+  LineEcho echo_;                 // how its line goes out, its buffer kept
   // A procedure header as it was before it was split and laid out (only
   // for the routines-only display).
   std::string routine_header_;
