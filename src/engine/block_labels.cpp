@@ -14,51 +14,18 @@ constexpr int kLargestLabel = 999;
 // `BlockLabelText` of a cell's number, added to `labels`.
 void AppendLabel(std::string& labels, BlockLabelKind kind, const CellNumber& number) {
   const BlockLabelBrackets brackets = BracketsOf(kind);
-  // The number of a cell has at most three digits: the label is put
-  // together on the stack and appended at once.
-  std::array<char, 4 + kCellWidth> label{' ', '\'', brackets.open};
-  std::size_t size = 3;
-  for (std::size_t i = 0; i < number.size; ++i) label[size++] = number.digits[i];
-  label[size++] = brackets.close;
-  labels.append(label.data(), size);
+  // Written in place: " '", the bracket, the digits, the bracket.
+  const std::size_t at = labels.size();
+  labels.resize(at + 4 + number.size);
+  char* out = labels.data() + at;
+  out[0] = ' ';
+  out[1] = '\'';
+  out[2] = brackets.open;
+  for (std::size_t i = 0; i < number.size; ++i) out[3 + i] = number.digits[i];
+  out[3 + number.size] = brackets.close;
 }
-
-// The codes that index the table: from ClassUnknown (-1) to the highest
-// class below ClassOther, which has no labels.
-constexpr int kLowestCode = ClassNumber(ClassUnknown);
-constexpr int kHighestCode = ClassNumber(ClassEndType);
-
-struct LabelledClassTable {
-  std::array<std::optional<LabelledClass>, kHighestCode - kLowestCode + 1> rows{};
-};
-
-constexpr LabelledClassTable MakeLabelledClassTable() {
-  LabelledClassTable table;
-  for (int code = kLowestCode; code <= kHighestCode; ++code) {
-    table.rows[static_cast<std::size_t>(code - kLowestCode)] =
-        LabelledClassOf(static_cast<StatementClassCode>(code));
-  }
-  return table;
-}
-
-constexpr LabelledClassTable kLabelledClassTable = MakeLabelledClassTable();
-
-constexpr bool EveryLabelledClassInTheTable() {
-  for (const LabelledClass& row : kLabelledClasses) {
-    const int code = ClassNumber(row.statement_class);
-    if (code < kLowestCode || code > kHighestCode) return false;
-  }
-  return true;
-}
-static_assert(EveryLabelledClassInTheTable());
 
 }  // namespace
-
-std::optional<LabelledClass> LabelledClassFor(StatementClassCode statement_class) {
-  const int code = ClassNumber(statement_class);
-  if (code < kLowestCode || code > kHighestCode) return std::nullopt;
-  return kLabelledClassTable.rows[static_cast<std::size_t>(code - kLowestCode)];
-}
 
 std::string BlockLabelText(BlockLabelKind kind, std::string_view number) {
   const BlockLabelBrackets brackets = BracketsOf(kind);

@@ -39,6 +39,8 @@ bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
   const StatementClassCode statement_class = statement.StatementClass;
   std::string& text = statement.StatementText;
   if (!IsProcedureHeader(statement_class)) {
+    // A line within the limit is never cut (the first test of a candidate).
+    if (text.size() <= kLineLimit) return false;
     if (!settings_.DocumentOption || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
     // A CASE this long seldom splits well: the help at the end says so.
     if (statement_class == ClassCase) flags_.ShowHelpAtEnd = true;

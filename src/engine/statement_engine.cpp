@@ -334,7 +334,7 @@ void StatementEngine::DocumentStatement() {
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
   const bool exit_do =
-      statement_.FirstWord != "REM" && classified_code_ && HoldsWord(*classified_code_, "EXIT DO", 1);
+      classified_code_ && HoldsWord(*classified_code_, "EXIT DO", 1) && statement_.FirstWord != "REM";
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
@@ -343,15 +343,18 @@ void StatementEngine::DocumentStatement() {
   // so that the blank line before it does not fall between its pieces.
   if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
   if (!IsProcedureHeader(cls)) split_ = seams_.SplitLongStatement(statement_);
-  if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) text = TrimLeft(text);
+  if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) TrimLeftInPlace(text);
 
   BlockLabels::Statement labelled;
   labelled.statement_class = cls;
-  labelled.holds_colon = text.find(':') != std::string::npos;
   labelled.split = split_;
   // After a split the label goes on the last piece, which is what is left.
   labelled.shows_exit_do = exit_do && !statement_.EndsWithColon &&
                            (!split_ || Contains(UpperCase(text.substr(0, FindCommentStart(text))), "EXIT DO"));
+  // Most statements belong to no block family: they neither take nor show
+  // a number.
+  if (!labelled.shows_exit_do && !LabelledClassFor(cls)) return;
+  labelled.holds_colon = text.find(':') != std::string::npos;
   const std::string labels = labels_.Apply(labelled);
   // A label after a comment that stays would stand inside the comment; one
   // after a literal that the line does not close, inside the literal.
