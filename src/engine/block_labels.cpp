@@ -11,19 +11,22 @@ namespace {
 constexpr std::size_t kCellWidth = 3;
 constexpr int kLargestLabel = 999;
 
-// `BlockLabelText` of a cell's number, added to `labels`.
-void AppendLabel(std::string& labels, BlockLabelKind kind, const CellNumber& number) {
-  const BlockLabelBrackets brackets = BracketsOf(kind);
-  // Written in place: " '", the bracket, the digits, the bracket.
-  const std::size_t at = labels.size();
-  labels.resize(at + 4 + number.size);
-  char* out = labels.data() + at;
-  out[0] = ' ';
-  out[1] = '\'';
-  out[2] = brackets.open;
-  for (std::size_t i = 0; i < number.size; ++i) out[3 + i] = number.digits[i];
-  out[3 + number.size] = brackets.close;
-}
+// The labels of one statement, put together on the stack: at most a
+// family's label and the DO label of an EXIT DO, " '(123)" each.
+struct LabelBuffer {
+  std::array<char, 2 * (4 + kCellWidth)> chars{};
+  std::size_t size = 0;
+
+  // `BlockLabelText` of a cell's number.
+  void Add(BlockLabelKind kind, const CellNumber& number) {
+    const BlockLabelBrackets brackets = BracketsOf(kind);
+    chars[size++] = ' ';
+    chars[size++] = '\'';
+    chars[size++] = brackets.open;
+    for (std::size_t i = 0; i < number.size; ++i) chars[size++] = number.digits[i];
+    chars[size++] = brackets.close;
+  }
+};
 
 }  // namespace
 
@@ -84,14 +87,14 @@ void BlockLabels::Reinitialise() {
 }
 
 std::string BlockLabels::Apply(const Statement& statement) {
-  std::string labels;
   // EXIT DO shows its label below, where it is asked for.
   const std::optional<LabelledClass> labelled = LabelledClassFor(statement.statement_class);
-  if (!labelled && !statement.shows_exit_do) return labels;
+  if (!labelled && !statement.shows_exit_do) return {};
+  LabelBuffer labels;
   bool shows_do_label = false;
   auto show = [&](BlockLabelKind kind, const CellNumber& number) {
     if (statement.split) return;
-    AppendLabel(labels, kind, number);
+    labels.Add(kind, number);
     shows_do_label = shows_do_label || kind == LabelKindDo;
   };
   // SELECT blocks written on one line with their CASEs are not numbered.
@@ -105,8 +108,8 @@ std::string BlockLabels::Apply(const Statement& statement) {
       case LabelRole::Close: show(kind, Close(kind)); break;
     }
   }
-  if (statement.shows_exit_do && !shows_do_label) AppendLabel(labels, LabelKindDo, Top(LabelKindDo));
-  return labels;
+  if (statement.shows_exit_do && !shows_do_label) labels.Add(LabelKindDo, Top(LabelKindDo));
+  return std::string(labels.chars.data(), labels.size);
 }
 
 }  // namespace qor

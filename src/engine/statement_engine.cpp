@@ -402,7 +402,8 @@ void StatementEngine::ProcedureHeaderSteps() {
   seams_.ExtractProcedureName(text, cls, state_.ProcedureName);
 }
 
-void StatementEngine::AssembleAndWrite(const LineStart& start) {
+// Once a statement, from one place: made part of its caller.
+[[gnu::always_inline]] inline void StatementEngine::AssembleAndWrite(const LineStart& start) {
   std::string& text = statement_.StatementText;
   if (IsBlankText(text)) return;
   const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
