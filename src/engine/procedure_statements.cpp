@@ -49,20 +49,26 @@ bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
   // Shorter than the limit: nothing would be cut off (most headers).
   if (text.size() < LineLimitFor(text.size())) return false;
 
-  CutStatement cut = CutLongStatement(text);
-  if (cut.pieces.empty()) return false;
-
-  WriteFirstPiece(statement, cut.pieces.front());
+  // The pieces are written as they are cut off. Writing them changes none
+  // of the values the continuation indentation is made from.
   const std::string indent = ContinuationIndent(statement_class);
-  for (std::size_t i = 1; i < cut.pieces.size(); ++i) {
-    WritePiece(std::string(kContinuationPrefix) + IndentedPiece(cut.pieces[i], indent));
-  }
+  bool cut_any = false;
+  const std::size_t rest = CutLongStatement(text, [&](const std::string& piece) {
+    if (!cut_any) {
+      WriteFirstPiece(statement, piece);
+      cut_any = true;
+    } else {
+      WritePiece(std::string(kContinuationPrefix) + IndentedPiece(piece, indent));
+    }
+  });
+  if (!cut_any) return false;
   // The last piece is the statement's own line, which the output assembly
   // writes behind the continuation prefix.
-  text = IndentedPiece(cut.rest, indent);
+  const bool rest_is_case = std::string_view(text).substr(rest).starts_with("CASE");
+  text = IndentedPiece(text.substr(rest), indent);
   state_.ContinuationPrefix = kContinuationPrefix;
   // A CASE cut in two is a plain line from here on.
-  if (statement_class == ClassCase && !cut.rest.starts_with("CASE")) statement.StatementClass = ClassOther;
+  if (statement_class == ClassCase && !rest_is_case) statement.StatementClass = ClassOther;
   return true;
 }
 
