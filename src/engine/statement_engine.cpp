@@ -464,7 +464,8 @@ void StatementEngine::KeepMainlineStart(std::string_view code) {
   state_.LastMainlineCode.assign(AfterBlanks(code).substr(0, 3));
 }
 
-void StatementEngine::EndOfStatement(bool box_line) {
+// Once a statement, from one place: made part of its caller.
+[[gnu::always_inline]] inline void StatementEngine::EndOfStatement(bool box_line) {
   const StatementClassCode cls = statement_.StatementClass;
   if (cls == ClassSelect) state_.SelectDepth += 1;
   if (IsProcedureHeader(cls)) {

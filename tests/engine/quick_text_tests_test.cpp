@@ -15,7 +15,7 @@ namespace {
 // characters they look for, so that every near miss occurs.
 TEST(QuickTextTests, AnswerAsThePlainSearches) {
   std::mt19937 random(15);
-  const std::string alphabet = "EXIT DOREM'\" :x";
+  const std::string alphabet = "EXIT DOREM'\" :x,_";
   for (int round = 0; round < 20000; ++round) {
     std::string text(random() % 24, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
@@ -23,6 +23,7 @@ TEST(QuickTextTests, AnswerAsThePlainSearches) {
     SCOPED_TRACE(text);
     EXPECT_EQ(HoldsWord(view, "EXIT DO", 1), view.find("EXIT DO") != std::string_view::npos);
     EXPECT_EQ(HoldsWord(view, "REM ", 0), view.find("REM ") != std::string_view::npos);
+    EXPECT_EQ(HoldsWord(view, ", _", 2), view.find(", _") != std::string_view::npos);
     EXPECT_EQ(HoldsOddQuotes(view), EndsInsideLiteral(view));
     // The quick look may only say "perhaps": never miss a comment.
     if (!MayHoldComment(view)) {
