@@ -66,7 +66,6 @@ inline std::optional<LabelledClass> LabelledClassFor(StatementClassCode statemen
 struct CellNumber {
   std::array<char, 3> digits{};
   std::size_t size = 0;
-  std::string_view Text() const { return {digits.data(), size}; }
 };
 
 class BlockLabels {

@@ -251,10 +251,6 @@ StatementEngine::LineStart StatementEngine::LineStartOf(std::string_view text, s
   return start;
 }
 
-namespace {
-
-}  // namespace
-
 void StatementEngine::ProcessAndWrite() {
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
