@@ -10,19 +10,30 @@ int WorkFileSink::WriteLine(std::string_view line) {
   return files_.WriteLine(kWorkChannel, line);
 }
 
-void ListingWriter::Append(std::string_view line) {
-  int error = sink_->WriteLine(line);
-  if (error != 0 && write_error_ == 0) write_error_ = error;
-}
-
 void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }
 
 void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo) {
   const std::string_view text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : line;
+  if (EchoesListing()) {
+    WriteAndEcho(line, text, echo);
+    return;
+  }
+  // Only what the line must still do once it is written is kept across the
+  // write: a plain line costs a few instructions besides the sink.
+  const bool documentation = text.ends_with('~');
+  Append(text);
+  ++flags_.LinesOnPage;
+  if (documentation) console_.SetForeground(14);
+}
+
+void ListingWriter::WriteAndEcho(std::string_view line, std::string_view text, const LineEcho& echo) {
   Append(text);
   ++flags_.LinesOnPage;
   if (text.ends_with('~')) console_.SetForeground(14);
-  if (!EchoesListing()) return;
+  Echo(line, text, echo);
+}
+
+void ListingWriter::Echo(std::string_view line, std::string_view text, const LineEcho& echo) {
   if (echo.spans.empty()) {
     if (echo_ != nullptr) {
       echo_->EchoLine(text);

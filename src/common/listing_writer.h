@@ -119,7 +119,14 @@ class ListingWriter {
   int WriteError() const { return write_error_; }
 
  private:
-  void Append(std::string_view line);
+  void Append(std::string_view line) {
+    const int error = sink_->WriteLine(line);
+    if (error != 0 && write_error_ == 0) write_error_ = error;
+  }
+  // Writes `text`, the written form of `line`, and shows it on the echo
+  // screen.
+  void WriteAndEcho(std::string_view line, std::string_view text, const LineEcho& echo);
+  void Echo(std::string_view line, std::string_view text, const LineEcho& echo);
 
   WorkFileSink work_file_;
   LineSink* sink_ = &work_file_;

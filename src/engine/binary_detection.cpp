@@ -11,20 +11,21 @@ constexpr const char* kCarefulTitle = " BE VERY CAREFUL HERE !!! ";
 }  // namespace
 
 void CountBinaryCharacters(std::string_view line, int limit, BinaryCount& count) {
-  bool inside_literal = false;
-  for (char raw : line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
     if (count.counted > limit) return;
-    const unsigned char ch = raw == '\t' ? ' ' : static_cast<unsigned char>(raw);
+    const unsigned char ch = static_cast<unsigned char>(line[at]);
     if (ch == '"') {
-      inside_literal = !inside_literal;
-      if (inside_literal) continue;  // the opening quote is not counted, the closing one is
-    } else if (inside_literal) {
-      continue;
+      // The characters of a literal are passed in one search (a literal can
+      // be megabytes long); its closing quote is counted, a literal left
+      // open hides the rest of the line.
+      at = line.find('"', at + 1);
+      if (at == std::string_view::npos) return;
     } else if (ch == '\'') {
       return;
     }
+    // A tab counts as a blank.
     count.counted += 1;
-    if (ch < 32 || ch > 127) count.non_printable += 1;
+    if ((ch < 32 && ch != '\t') || ch > 127) count.non_printable += 1;
   }
 }
 

@@ -18,7 +18,7 @@ class ByteDigest {
     const char* at = bytes.data();
     std::size_t left = bytes.size();
     length_ += left;
-    // A word begun by the piece before is completed first.
+    // A block begun by the piece before is completed first.
     if (carried_ != 0) {
       const std::size_t taken = std::min(left, sizeof carry_ - carried_);
       std::memcpy(carry_ + carried_, at, taken);
@@ -26,10 +26,10 @@ class ByteDigest {
       at += taken;
       left -= taken;
       if (carried_ < sizeof carry_) return;
-      Mix(Word(carry_));
+      Mix(Word(carry_), Word(carry_ + 8));
       carried_ = 0;
     }
-    for (; left >= sizeof carry_; at += sizeof carry_, left -= sizeof carry_) Mix(Word(at));
+    for (; left >= sizeof carry_; at += sizeof carry_, left -= sizeof carry_) Mix(Word(at), Word(at + 8));
     if (left > 0) std::memcpy(carry_, at, left);
     carried_ = left;
   }
@@ -39,7 +39,8 @@ class ByteDigest {
     std::uint64_t state = state_;
     char last[sizeof carry_] = {};
     std::memcpy(last, carry_, carried_);
-    state = Mixed(state, Word(last) ^ (static_cast<std::uint64_t>(carried_) << 56));
+    state = Mixed(state, Word(last));
+    state = Mixed(state, Word(last + 8) ^ (static_cast<std::uint64_t>(carried_) << 56));
     return Mixed(state, length_);
   }
   std::uint64_t Length() const { return length_; }
@@ -59,11 +60,24 @@ class ByteDigest {
     state *= 0x9E3779B97F4A7C15ULL;
     return state ^ (state >> 29);
   }
-  void Mix(std::uint64_t word) { state_ = Mixed(state_, word); }
+  // Sixteen bytes in one multiplication: the two halves of the 128-bit
+  // product of the words, each first mixed with the state, are folded into
+  // the new state. Either factor is zero only for words that depend on the
+  // state, so no fixed text can wipe out what came before it.
+  void Mix(std::uint64_t first, std::uint64_t second) {
+#ifdef __SIZEOF_INT128__
+    __extension__ using Product = unsigned __int128;
+    const Product product =
+        static_cast<Product>(first ^ state_) * (second ^ ((state_ << 32 | state_ >> 32) + 0x9E3779B97F4A7C15ULL));
+    state_ = static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+    state_ = Mixed(Mixed(state_, first), second);
+#endif
+  }
 
   std::uint64_t state_ = 0x243F6A8885A308D3ULL;
   std::uint64_t length_ = 0;
-  char carry_[8] = {};
+  char carry_[16] = {};
   std::size_t carried_ = 0;
 };
 

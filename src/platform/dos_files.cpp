@@ -10,18 +10,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/dos_errors.h"
+#include "platform/line_stops.h"
 
 namespace qor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t kInputBufferSize = 64 * 1024;
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
-constexpr char kCtrlZ = 26;
 
 // DOS keeps a read-only attribute that stops writing and deleting even for
 // the administrator; the user's write permission bit plays that part here.
@@ -30,13 +28,6 @@ bool ReadOnly(const struct stat& status) {
 }
 
 int LastError() { return DosErrorFromErrno(errno); }
-
-// Where a line or the text stops: CR, LF or the Ctrl-Z that ends a DOS file.
-// Text characters lie above all three, so one comparison passes them.
-bool EndsLineOrText(char c) {
-  return static_cast<unsigned char>(c) <= static_cast<unsigned char>(kCtrlZ) &&
-         (c == '\r' || c == '\n' || c == kCtrlZ);
-}
 
 // A call that a signal interrupted is made again.
 template <class Call>
@@ -72,109 +63,128 @@ namespace {
 using Mode = DosFiles::OpenMode;
 }  // namespace
 
-struct DosFiles::Channel {
-  FileOperations* operations = nullptr;
-  Mode mode = Mode::Input;
-  std::string dos_name;
-  int fd = -1;
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool claimed = false;
+// --- the channels' less common paths (the common ones are in dos_channel.h) --
 
-  // Input: a window on the file; reading stops for good at its end, at a
-  // Ctrl-Z or at a read error.
-  std::vector<char> buffer;
-  std::size_t position = 0;
-  std::size_t filled = 0;
-  bool stopped = false;
-  int read_error = 0;
-  std::optional<LineEnd> first_line_end;
-
-  // Output: lines wait in `pending` until it is large or the file closes.
-  LineEnd line_end = LineEnd::CrLf;
-  std::string pending;
-  ByteDigest written;  // of every byte queued since the open or a rewrite
-  int write_error = 0;
-  bool write_error_reported = false;
-
-  // Makes the next byte available; false when the text has ended or a read
-  // failed.
-  bool Fill() {
-    if (position < filled) return true;
-    if (stopped) return false;
-    const ssize_t count = Retried([&] { return operations->Read(fd, buffer.data(), buffer.size()); });
-    position = 0;
-    filled = count > 0 ? static_cast<std::size_t>(count) : 0;
-    if (count < 0) read_error = LastError();
-    if (count <= 0) {
-      stopped = true;
-      return false;
-    }
-    return true;
+bool DosFiles::Channel::Refill() {
+  if (stopped) return false;
+  const std::size_t kept = filled - position;
+  if (kept > 0 && position > 0) std::memmove(buffer.get(), buffer.get() + position, kept);
+  position = 0;
+  filled = kept;
+  const ssize_t count = Retried([&] { return operations->Read(fd, buffer.get() + kept, kInputBufferSize - kept); });
+  if (count < 0) read_error = LastError();
+  if (count <= 0) {
+    stopped = true;
+    return false;
   }
+  filled += static_cast<std::size_t>(count);
+  file_offset += count;
+  return true;
+}
 
-  // The next byte, unless the text has ended (a Ctrl-Z ends it).
-  bool Peek(char& byte) {
-    if (!Fill()) return false;
-    if (buffer[position] == kCtrlZ) {
-      stopped = true;
-      position = filled = 0;
-      return false;
+int DosFiles::Channel::ReadLineInPieces(std::string& line) {
+  std::size_t scanned = 0;  // bytes from `position` known to hold no stop
+  bool sized = false;
+  for (;;) {
+    const char* begin = buffer.get() + position;
+    const char* end = buffer.get() + filled;
+    const char* stop = FindLineStop(begin + scanned, end);
+    if (stop != end) {
+      line.append(begin, static_cast<std::size_t>(stop - begin));
+      position = static_cast<std::size_t>(stop - buffer.get());
+      return EndLine(*stop);
     }
-    byte = buffer[position];
-    return true;
+    scanned = filled - position;
+    if (stopped) {
+      // The last line had no line end, or the file could not be read further.
+      line.append(begin, static_cast<std::size_t>(end - begin));
+      position = filled;
+      return read_error;
+    }
+    if (position == 0 && filled == kInputBufferSize) {
+      // The line fills the window: it is taken in pieces, in a string
+      // made as long as the line once.
+      line.append(begin, static_cast<std::size_t>(end - begin));
+      position = filled;
+      scanned = 0;
+      if (!sized) line.reserve(line.size() + LengthToLineEnd());
+      sized = true;
+    }
+    Refill();
   }
+}
 
-  // Output: queues the bytes; a failed write is reported by every later one.
-  int Put(std::string_view text, std::string_view line_end) {
-    if (write_error != 0) {
-      write_error_reported = true;
-      return write_error;
-    }
-    if (text.size() >= kOutputBufferSize) {
-      // A long line goes to the file as it is, not through a copy of it.
-      written.Add(text);
-      written.Add(line_end);
-      int error = Flush();
-      if (error == 0) error = WriteAll(text);
-      if (error != 0) {
-        write_error_reported = true;
-        return error;
-      }
-      pending += line_end;
-      return dos_error::kNone;
-    }
+int DosFiles::Channel::EndLine(char stop) {
+  if (stop == kTextEnd) {
+    HasText();  // ends the text
+    return read_error;
+  }
+  ++position;
+  LineEnd seen = LineEnd::Lf;
+  if (stop == '\r') {
+    seen = LineEnd::CrLf;
+    if (HasText() && buffer[position] == '\n') ++position;
+  }
+  if (!first_line_end) first_line_end = seen;
+  return read_error;
+}
+
+// How many bytes of the file from `file_offset` come before the next
+// stop. Only sizes a long line: its bytes come from the reads, which
+// report their own failures, so a failed look here just gives what was
+// seen so far.
+std::size_t DosFiles::Channel::LengthToLineEnd() {
+  std::size_t length = 0;
+  for (off_t at = file_offset;;) {
+    const ssize_t count = Retried([&] { return operations->PRead(fd, buffer.get(), kInputBufferSize, at); });
+    if (count <= 0) return length;
+    const char* stop = FindLineStop(buffer.get(), buffer.get() + count);
+    length += static_cast<std::size_t>(stop - buffer.get());
+    if (stop != buffer.get() + count) return length;
+    at += count;
+  }
+}
+
+int DosFiles::Channel::FlushAndPut(std::string_view text, bool end_line) {
+  if (write_error != 0) {
+    write_error_reported = true;
+    return write_error;
+  }
+  int error = Flush();
+  if (error == 0 && text.size() + 2 > kOutputBufferSize) {
     written.Add(text);
-    written.Add(line_end);
-    pending += text;
-    pending += line_end;
-    if (pending.size() < kOutputBufferSize) return dos_error::kNone;
-    const int error = Flush();
-    if (error != 0) write_error_reported = true;
+    error = WriteAll(text);
+    text = {};
+  }
+  if (error != 0) {
+    write_error_reported = true;
     return error;
   }
+  Queue(text, end_line);
+  return dos_error::kNone;
+}
 
-  int Flush() {
-    const int error = WriteAll(pending);
-    pending.clear();
-    return error;
-  }
+int DosFiles::Channel::Flush() {
+  const std::string_view block(out.get(), out_used);
+  out_used = 0;
+  written.Add(block);
+  return WriteAll(block);
+}
 
-  int WriteAll(std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t count = operations->Write(fd, bytes.data() + done, bytes.size() - done);
-      if (count < 0) {
-        if (errno == EINTR) continue;
-        const int error = LastError();
-        if (write_error == 0) write_error = error;
-        return error;
-      }
-      done += static_cast<std::size_t>(count);
+int DosFiles::Channel::WriteAll(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = operations->Write(fd, bytes.data() + done, bytes.size() - done);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      const int error = LastError();
+      if (write_error == 0) write_error = error;
+      return error;
     }
-    return dos_error::kNone;
+    done += static_cast<std::size_t>(count);
   }
-};
+  return dos_error::kNone;
+}
 
 DosFiles::DosFiles(fs::path working_directory, fs::path help_directory, FileOperations* operations)
     : operations_(operations != nullptr ? *operations : host_operations_), help_directory_(std::move(help_directory)) {
@@ -288,7 +298,11 @@ int DosFiles::OpenChannel(int channel, std::string_view dos_name, OpenMode mode,
     opened->device = status.st_dev;
     opened->inode = status.st_ino;
   }
-  if (mode == Mode::Input) opened->buffer.resize(kInputBufferSize);
+  if (mode == Mode::Input) {
+    opened->buffer = std::make_unique_for_overwrite<char[]>(Channel::kInputBufferSize);
+  } else {
+    opened->out = std::make_unique_for_overwrite<char[]>(Channel::kOutputBufferSize);
+  }
   channels_[static_cast<std::size_t>(channel)] = std::move(opened);
   return dos_error::kNone;
 }
@@ -303,59 +317,6 @@ int DosFiles::OpenOutput(int channel, std::string_view dos_name, LineEnd line_en
 
 int DosFiles::OpenAppend(int channel, std::string_view dos_name, LineEnd line_end) {
   return OpenChannel(channel, dos_name, Mode::Append, line_end);
-}
-
-DosFiles::Channel* DosFiles::Find(int channel) const {
-  if (channel < 1 || channel > kMaxChannel) return nullptr;
-  return channels_[static_cast<std::size_t>(channel)].get();
-}
-
-int DosFiles::ReadLine(int channel, std::string& line) {
-  line.clear();
-  Channel* input = Find(channel);
-  if (input == nullptr) return dos_error::kBadFileNameOrNumber;
-  if (input->mode != Mode::Input) return dos_error::kBadFileMode;
-  char byte = 0;
-  if (!input->Peek(byte)) return input->read_error != 0 ? input->read_error : dos_error::kInputPastEnd;
-
-  while (input->Fill()) {
-    const char* begin = input->buffer.data() + input->position;
-    const char* end = input->buffer.data() + input->filled;
-    const char* stop = std::find_if(begin, end, EndsLineOrText);
-    const std::size_t piece = static_cast<std::size_t>(stop - begin);
-    if (line.size() + piece > line.capacity() && line.size() >= kOutputBufferSize) {
-      // A line of many blocks grows by a quarter at a time: doubling would
-      // leave a line of megabytes in up to twice its size.
-      std::string grown;
-      grown.reserve(line.size() + piece + line.size() / 4);
-      grown.assign(line);
-      line.swap(grown);
-    }
-    line.append(begin, stop);
-    input->position += static_cast<std::size_t>(stop - begin);
-    if (stop == end) continue;
-    if (*stop == kCtrlZ) {
-      input->Peek(byte);  // ends the text
-      break;
-    }
-    ++input->position;
-    LineEnd seen = LineEnd::Lf;
-    if (*stop == '\r') {
-      seen = LineEnd::CrLf;
-      if (input->Peek(byte) && byte == '\n') ++input->position;
-    }
-    if (!input->first_line_end) input->first_line_end = seen;
-    return input->read_error;
-  }
-  // The last line had no line end, or the file could not be read further.
-  return input->read_error;
-}
-
-bool DosFiles::AtEnd(int channel) {
-  Channel* input = Find(channel);
-  if (input == nullptr || input->mode != Mode::Input) return true;
-  char byte = 0;
-  return !input->Peek(byte) && input->read_error == 0;
 }
 
 // Before the first line has been read the file itself is looked at, so a
@@ -377,7 +338,7 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
       }
       if (count == 0) break;
       const char* end = chunk + count;
-      const char* stop = std::find_if(static_cast<const char*>(chunk), end, EndsLineOrText);
+      const char* stop = FindLineStop(chunk, end);
       if (stop != end) {
         if (*stop == '\n') found = LineEnd::Lf;
         break;
@@ -388,18 +349,6 @@ LineEnd DosFiles::InputLineEnd(int channel) const {
   }
   return *input->first_line_end;
 }
-
-int DosFiles::Put(int channel, std::string_view text, bool end_line) {
-  Channel* output = Find(channel);
-  if (output == nullptr) return dos_error::kBadFileNameOrNumber;
-  if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  if (!end_line) return output->Put(text, {});
-  return output->Put(text, output->line_end == LineEnd::Lf ? "\n" : "\r\n");
-}
-
-int DosFiles::Write(int channel, std::string_view text) { return Put(channel, text, false); }
-
-int DosFiles::WriteLine(int channel, std::string_view line) { return Put(channel, line, true); }
 
 int DosFiles::Close(int channel) {
   Channel* const found = Find(channel);
@@ -438,7 +387,7 @@ long long DosFiles::Length(int channel) const {
   if (open == nullptr) return 0;
   struct stat status {};
   if (Retried([&] { return operations_.FStat(open->fd, &status); }) != 0) return 0;
-  return static_cast<long long>(status.st_size) + static_cast<long long>(open->pending.size());
+  return static_cast<long long>(status.st_size) + static_cast<long long>(open->out_used);
 }
 
 std::string DosFiles::ChannelName(int channel) const {
@@ -524,6 +473,7 @@ OutputClaim DosFiles::ClaimOutput(int channel, std::string_view dos_name, LineEn
       output->inode = opened.st_ino;
       output->line_end = line_end;
       output->claimed = true;
+      output->out = std::make_unique_for_overwrite<char[]>(Channel::kOutputBufferSize);
       channels_[static_cast<std::size_t>(channel)] = std::move(output);
       return claim;
     }
@@ -568,7 +518,7 @@ int DosFiles::Rewrite(int channel) {
   Channel* output = Find(channel);
   if (output == nullptr) return dos_error::kBadFileNameOrNumber;
   if (output->mode == Mode::Input) return dos_error::kBadFileMode;
-  output->pending.clear();
+  output->out_used = 0;
   output->written = ByteDigest{};
   output->write_error = 0;
   output->write_error_reported = false;
@@ -733,7 +683,9 @@ int DosFiles::ReadAll(std::string_view dos_name, std::string& bytes) const {
 
 int DosFiles::DigestFile(std::string_view dos_name, ByteDigest& digest) const {
   digest = ByteDigest{};
-  return ReadBlocks(dos_name, 1024 * 1024, [&](std::string_view block) { digest.Add(block); });
+  // Blocks of a quarter megabyte: few reads, and little memory beside the
+  // listing a commit still holds.
+  return ReadBlocks(dos_name, 256 * 1024, [&](std::string_view block) { digest.Add(block); });
 }
 
 int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
@@ -742,13 +694,13 @@ int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
   if (const int error = Resolve(dos_name, host_path)) return error;
   int fd = -1;
   if (const int error = OpenHostFile(host_path, Mode::Input, fd)) return error;
-  std::string block(block_size, '\0');
+  const auto block = std::make_unique_for_overwrite<char[]>(block_size);
   int error = dos_error::kNone;
   while (true) {
-    const ssize_t count = Retried([&] { return operations_.Read(fd, block.data(), block.size()); });
+    const ssize_t count = Retried([&] { return operations_.Read(fd, block.get(), block_size); });
     if (count < 0) error = LastError();
     if (count <= 0) break;
-    take(std::string_view(block.data(), static_cast<std::size_t>(count)));
+    take(std::string_view(block.get(), static_cast<std::size_t>(count)));
   }
   CloseDescriptor(fd);
   return error;
@@ -757,7 +709,9 @@ int DosFiles::ReadBlocks(std::string_view dos_name, std::size_t block_size,
 ByteDigest DosFiles::WrittenDigest(int channel) const {
   const Channel* output = Find(channel);
   if (output == nullptr || output->mode == Mode::Input) return {};
-  return output->written;
+  ByteDigest digest = output->written;
+  digest.Add(std::string_view(output->out.get(), output->out_used));
+  return digest;
 }
 
 int DosFiles::WriteWholeFile(std::string_view dos_name, std::string_view bytes) {

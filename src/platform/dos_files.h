@@ -242,3 +242,6 @@ std::filesystem::path LocateHelpDirectory(const std::filesystem::path& executabl
 int DosErrorFromErrno(int error_number);
 
 }  // namespace qor
+
+// The channel itself, with the paths of every line inline.
+#include "platform/dos_channel.h"

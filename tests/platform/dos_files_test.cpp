@@ -56,6 +56,26 @@ TEST_F(DosFilesTest, LargeOutputArrivesWhole) {
   EXPECT_EQ(fs::file_size(scratch_.Path() / "BIG.TXT"), 501000u);
 }
 
+TEST_F(DosFilesTest, TextsAroundTheBufferSizeArriveWhole) {
+  // Each text fills the output buffer to its last byte, or just not, or
+  // does not fit in it at all, with and without a line end behind it.
+  for (std::size_t size : {65533u, 65534u, 65535u, 65536u, 65537u}) {
+    for (LineEnd line_end : {LineEnd::CrLf, LineEnd::Lf}) {
+      const std::string end = line_end == LineEnd::Lf ? "\n" : "\r\n";
+      ASSERT_EQ(files_.OpenOutput(2, "EDGE.TXT", line_end), 0);
+      const std::string text(size, 'e');
+      std::string expected;
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(files_.WriteLine(2, text), 0);
+        ASSERT_EQ(files_.Write(2, "ab"), 0);
+        expected += text + end + "ab";
+      }
+      ASSERT_EQ(files_.Close(2), 0);
+      EXPECT_TRUE(scratch_.Read("EDGE.TXT") == expected) << size;
+    }
+  }
+}
+
 TEST_F(DosFilesTest, ChannelBookkeeping) {
   scratch_.Write("IN.BAS", "10 END\r\n");
   EXPECT_EQ(files_.FreeChannel(), 1);

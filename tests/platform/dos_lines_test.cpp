@@ -1,8 +1,12 @@
 // Reading lines: every line end DOS knew, the Ctrl-Z end mark, long lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/dos_errors.h"
 #include "platform/dos_files.h"
+#include "platform/line_stops.h"
 #include "scratch_directory.h"
 
 namespace qor {
@@ -92,6 +96,61 @@ TEST_F(DosLines, LongLinesAndLineEndsAcrossReads) {
   }
   const std::string megabyte(1 << 20, 'm');
   EXPECT_EQ(ReadBytes(megabyte + "\n" + megabyte).lines, (Lines{megabyte, megabyte}));
+}
+
+// The lines of `bytes` by the rule itself, one byte at a time.
+Lines LinesByTheRule(std::string_view bytes) {
+  Lines lines;
+  std::size_t at = 0;
+  while (at < bytes.size() && bytes[at] != '\x1a') {
+    const std::size_t start = at;
+    while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n' && bytes[at] != '\x1a') ++at;
+    lines.emplace_back(bytes.substr(start, at - start));
+    if (at == bytes.size() || bytes[at] == '\x1a') break;
+    if (bytes[at++] == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;
+  }
+  return lines;
+}
+
+TEST_F(DosLines, RandomTextsReadAsTheRuleSays) {
+  // Every control character near the line ends, at every place in a word
+  // and across the reads of the file; short lines, and lines longer than a
+  // read.
+  std::mt19937 random(15);
+  const std::string alphabet = std::string("aaaaaaaaaaaaaaaa  \t\t\r\n\n\x01\x19\x1b\x7f\x80\xff") + '\0';
+  for (int file = 0; file < 24; ++file) {
+    const std::size_t size = file < 4 ? 200 * 1024 : std::uniform_int_distribution<std::size_t>(0, 70000)(random);
+    const std::size_t line_length = file < 4 ? 90000 : std::size_t{1} << (file % 8);
+    std::string bytes;
+    while (bytes.size() < size) {
+      bytes.append(std::uniform_int_distribution<std::size_t>(0, line_length)(random), 'x');
+      bytes += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    if (file % 3 == 0) bytes[bytes.size() * 3 / 4] = '\x1a';
+    EXPECT_EQ(ReadBytes(bytes).lines, LinesByTheRule(bytes)) << "file " << file;
+  }
+}
+
+TEST(LineStops, EveryStopAtEveryPlaceIsTheFirstFound) {
+  // Each finder against a byte-by-byte look, with a stop or another control
+  // character at each place of a 40-byte stretch, behind other ones.
+  const std::string others = std::string("\t\x01\x19\x1b\x7f\x80\xff ") + '\0';
+  for (char stop : {'\r', '\n', '\x1a', 'x'}) {
+    for (char other : others) {
+      for (std::size_t at = 0; at < 40; ++at) {
+        for (std::size_t before = 0; before <= at; before += 3) {
+          std::string bytes(40, 'x');
+          bytes[before] = other;
+          bytes[at] = stop;
+          const char* begin = bytes.data();
+          const char* end = begin + bytes.size();
+          const char* expected = std::find_if(begin, end, StopsLineOrText);
+          EXPECT_EQ(FindLineStop(begin, end), expected) << at << " " << before;
+          EXPECT_EQ(FindLineStopByWords(begin, end), expected) << at << " " << before;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(DosLines, LineEndIsKnownBeforeTheFirstRead) {
