@@ -102,8 +102,13 @@ struct PassState {
   std::string OpenName;
   std::string WorkFileName;
   std::string CldName;
-  std::string SourceLine;
+  // The line being read: as the reading filters leave it until it is
+  // prepared (trimmed in place, so that a long line is never copied), then
+  // the statement handed to the engine.
   std::string StatementText;
+  // The line, after its leading blanks, began with "REM " in any case: a
+  // REM statement, whose "'" is its own text.
+  bool SourceOpensWithRem = false;
   // Counts statements from -32768, so that -32767 marks the first one (the
   // line that may hold a recorded request); a double holds every count a
   // listing can reach.
@@ -117,8 +122,9 @@ struct PassState {
   int InlinePosition = 0;
   bool ContinuationDialect = false;
   std::string PreviousOutputLine;
-  // The statement of the previous cycle (for the continuation check).
-  std::string PreviousStatement;
+  // The statement of the previous cycle ended with "_" (for the
+  // continuation check).
+  bool PreviousStatementContinued = false;
   // The source as the pass opened it: the commit replaces it only while it
   // is still that file, unchanged.
   FileIdentity SourceIdentity;

@@ -15,23 +15,53 @@ std::string MovedCommentHeading(const FixedTexts& texts) {
 }
 
 std::size_t FindTrailingCommentMark(std::string_view statement, std::string_view comment_mark) {
-  bool in_literal = false;
-  for (std::size_t at = 0; at < statement.size(); ++at) {
-    if (statement[at] == '"') {
-      in_literal = !in_literal;
-    } else if (!in_literal && statement.substr(at).starts_with(comment_mark)) {
-      return at;
+  constexpr std::size_t kNone = std::string_view::npos;
+  if (comment_mark.empty()) {
+    // Every place outside a literal holds the empty mark.
+    bool in_literal = false;
+    for (std::size_t at = 0; at < statement.size(); ++at) {
+      if (statement[at] == '"') {
+        in_literal = !in_literal;
+      } else if (!in_literal) {
+        return at;
+      }
     }
+    return kNone;
   }
-  return std::string_view::npos;
+  // Every statement of a documented pass comes here: the search jumps from
+  // quote to quote and from one first character of the mark to the next.
+  const char first = comment_mark.front();
+  std::size_t at = 0;
+  std::size_t quote = statement.find('"');
+  for (;;) {
+    const std::size_t mark = statement.find(first, at);
+    if (mark == kNone) return kNone;
+    if (mark < quote) {
+      // Outside a literal: a mark, or only its first character.
+      if (statement.substr(mark).starts_with(comment_mark)) return mark;
+      at = mark + 1;
+      continue;
+    }
+    // A literal opens before the next candidate; an unclosed one runs to
+    // the end of the statement.
+    const std::size_t closing = statement.find('"', quote + 1);
+    if (closing == kNone) return kNone;
+    at = closing + 1;
+    quote = statement.find('"', at);
+  }
 }
 
 bool HoldsRemStatement(std::string_view code) {
-  const std::string upper = UpperCase(code);
+  // Letters are compared in upper case one at a time: the code of a long
+  // line is not copied.
+  const auto upper_at = [code](std::size_t at) {
+    const char c = code[at];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
   bool in_literal = false;
   bool at_statement_start = true;
-  for (std::size_t at = 0; at < upper.size(); ++at) {
-    const char ch = upper[at];
+  for (std::size_t at = 0; at < code.size(); ++at) {
+    const char ch = upper_at(at);
     if (ch == '"') in_literal = !in_literal;
     if (in_literal) continue;
     if (ch == ':') {
@@ -39,8 +69,8 @@ bool HoldsRemStatement(std::string_view code) {
       continue;
     }
     if (ch == ' ' || ch == '\t') continue;
-    if (at_statement_start && upper.compare(at, 3, "REM") == 0 &&
-        (at + 3 == upper.size() || upper[at + 3] == ' ' || upper[at + 3] == '\t')) {
+    if (at_statement_start && ch == 'R' && at + 3 <= code.size() && upper_at(at + 1) == 'E' &&
+        upper_at(at + 2) == 'M' && (at + 3 == code.size() || code[at + 3] == ' ' || code[at + 3] == '\t')) {
       return true;
     }
     at_statement_start = false;

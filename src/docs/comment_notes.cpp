@@ -1,5 +1,7 @@
 #include "docs/comment_notes.h"
 
+#include <utility>
+
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
 #include "docs/comment_held_lines.h"
@@ -18,9 +20,27 @@ namespace {
 constexpr int kCountdownSeconds = 10;
 
 // A comment in the brackets of the family's block labels: an old label.
-bool IsOldLabel(const std::string& comment, const std::string& mark, BlockLabelKind family) {
+bool IsOldLabel(std::string_view comment, std::string_view mark, BlockLabelKind family) {
   const BlockLabelBrackets brackets = BracketsOf(family);
-  return comment.starts_with(mark + brackets.open) && comment.find(brackets.close) != std::string::npos;
+  return comment.starts_with(mark) && comment.substr(mark.size()).starts_with(brackets.open) &&
+         comment.find(brackets.close) != std::string_view::npos;
+}
+
+// The code holds EXIT DO in any case (a plain search: the code of a long
+// line is not copied to upper-case it).
+bool HoldsExitDo(std::string_view code) {
+  constexpr std::string_view kExitDo = "EXIT DO";
+  for (std::size_t at = 0; at + kExitDo.size() <= code.size(); ++at) {
+    std::size_t matched = 0;
+    while (matched < kExitDo.size()) {
+      char c = code[at + matched];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (c != kExitDo[matched]) break;
+      ++matched;
+    }
+    if (matched == kExitDo.size()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -59,7 +79,7 @@ void CommentNotes::ClearHeldLines() {
 // --- the reading loop ---------------------------------------------------------
 
 void CommentNotes::ConfirmColonComment(std::string& source_line) {
-  const std::string trimmed = TrimBlanksAndTabs(source_line);
+  const std::string_view trimmed = WithoutTrailingBlanksAndTabs(AfterIndentation(source_line));
   if (!trimmed.starts_with(texts_.CommentMark) || !trimmed.ends_with(':')) return;
   if (Contains(source_line, ") PAGE ")) {
     source_line.clear();
@@ -95,7 +115,7 @@ void CommentNotes::CollectGapComment(std::string& source_line) {
   const FixedTexts& texts = texts_;
   // A page-break marker is passed over by the reading loop itself.
   if (source_line == texts.PageBreakMarker) return;
-  const std::string bare = TrimBlanksAndTabs(source_line);
+  const std::string_view bare = WithoutTrailingBlanksAndTabs(AfterIndentation(source_line));
   if (!bare.starts_with(texts.CommentMark)) return;
   if (bare.ends_with('~')) {
     // An earlier run's documentation line: made again where it belongs.
@@ -107,7 +127,8 @@ void CommentNotes::CollectGapComment(std::string& source_line) {
   if (gap_count_ > kHeldCommentCapacity) return;
   // Held as read: the indentation by blanks stays (the As Found style
   // keeps it); only the blanks and tabs at its end go.
-  held_lines_[gap_count_] = TrimRightBlanksAndTabs(source_line);
+  source_line.resize(WithoutTrailingBlanksAndTabs(source_line).size());
+  held_lines_[gap_count_] = std::move(source_line);
   source_line.clear();
 }
 
@@ -173,11 +194,11 @@ void CommentNotes::EndGapCollection() { holding_comments_ = false; }
 
 // --- trailing comments ------------------------------------------------------
 
-CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& statement, const std::string& code,
-                                                   const std::string& comment) const {
+CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& statement, std::string_view code,
+                                                   std::string_view comment) const {
   const FixedTexts& texts = texts_;
   const bool undocument = settings_.UndocumentOption;
-  const bool holds_exit_do = Contains(UpperCase(code), "EXIT DO");
+  const bool holds_exit_do = HoldsExitDo(code);
   // The EXIT DO label is made anew on every pass, whatever the class.
   if (holds_exit_do && IsOldLabel(comment, texts.CommentMark, LabelKindDo)) return CommentFate::Drop;
   // The block statements' trailing comments move below them, by the family
@@ -210,12 +231,13 @@ void CommentNotes::TakeTrailingComment(ClassifiedStatement& statement) {
   // A comment line has no trailing comment to take: a "'" inside it is its
   // own text.
   if (statement.IsCommentLine) return;
-  if (UpperCase(TrimLeft(pass_.SourceLine)).starts_with("REM ") && !text.ends_with('~')) return;
+  if (pass_.SourceOpensWithRem && !text.ends_with('~')) return;
   const std::size_t mark = FindTrailingCommentMark(text, texts.CommentMark);
   if (mark == std::string::npos) return;
-  const std::string code = text.substr(0, mark);
+  // Views into the statement, which is cut only at the end.
+  const std::string_view code = std::string_view(text).substr(0, mark);
   if (HoldsRemStatement(code)) return;
-  const std::string comment = text.substr(mark);
+  const std::string_view comment = std::string_view(text).substr(mark);
 
   switch (DecideFate(statement, code, comment)) {
     case CommentFate::Stay:
@@ -227,7 +249,10 @@ void CommentNotes::TakeTrailingComment(ClassifiedStatement& statement) {
       AnnounceMovedComment(text);
       break;
   }
-  text = TrimRight(code);
+  // The code without the blanks before its comment.
+  std::size_t end = mark;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  text.resize(end);
   statement.CommentPart.clear();
 }
 

@@ -74,8 +74,8 @@ class CommentNotes {
 
  private:
   enum class CommentFate { Stay, Drop, Move };
-  CommentFate DecideFate(const ClassifiedStatement& statement, const std::string& code,
-                         const std::string& comment) const;
+  CommentFate DecideFate(const ClassifiedStatement& statement, std::string_view code,
+                         std::string_view comment) const;
   void AnnounceMovedComment(const std::string& statement_text);
   // Writes the held lines in order, as they were read, in green, each
   // followed by the echo pause, and empties the store.

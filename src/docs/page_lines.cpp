@@ -34,17 +34,33 @@ std::string BreakLineOnScreen(PageKind kind, const FixedTexts& texts) {
 }
 
 std::string PageHeaderLine(const PageHeader& header, const FixedTexts& texts) {
-  std::string label;
+  std::string_view label;
   switch (header.kind) {
     case PageKind::New: label = header.form_mode ? "(Control)" : "(Requested)"; break;
     case PageKind::Perm: label = "(Permanent)"; break;
     case PageKind::Cont: label = "(Continued)"; break;
     default: label = "(Automatic)"; break;
   }
-  std::string line = texts.CommentMark + label + " PAGE " + header.page_number_text;
-  if (header.kind == PageKind::Cont) line += "." + std::to_string(header.section_count);
-  if (!header.procedure_name.empty()) line += " {" + header.routine_kind + " " + header.procedure_name + "}";
-  return line + "~";
+  std::string line;
+  line.reserve(texts.CommentMark.size() + label.size() + header.page_number_text.size() +
+               header.routine_kind.size() + header.procedure_name.size() + 24);
+  line += texts.CommentMark;
+  line += label;
+  line += " PAGE ";
+  line += header.page_number_text;
+  if (header.kind == PageKind::Cont) {
+    line += '.';
+    line += std::to_string(header.section_count);
+  }
+  if (!header.procedure_name.empty()) {
+    line += " {";
+    line += header.routine_kind;
+    line += ' ';
+    line += header.procedure_name;
+    line += '}';
+  }
+  line += '~';
+  return line;
 }
 
 std::string LastPageLine(const FixedTexts& texts) { return texts.CommentMark + "(Last Page)~"; }

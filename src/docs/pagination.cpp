@@ -3,6 +3,7 @@
 
 #include "common/basic_text.h"
 #include "docs/listing_echo.h"
+#include "engine/quick_text_tests.h"
 #include "engine/statement_class.h"
 
 namespace qor {
@@ -55,7 +56,9 @@ Pagination::Pagination(const FixedTexts& texts, const RunSettings& settings, Req
 bool Pagination::BreakAllowedHere() const {
   const std::string& previous = pass_.PreviousOutputLine;
   if (engine_.BoxWidth > 0) return false;
-  return !previous.ends_with('_') && !Contains(previous, ", _") && !Contains(previous, "\x0C");
+  // Looked for by their rare characters: "_" and the form feed.
+  return !previous.ends_with('_') && !HoldsWord(previous, ", _", 2) &&
+         previous.find('\x0C') == std::string::npos;
 }
 
 void Pagination::PageBreak(PageKind kind) {

@@ -1,6 +1,7 @@
 #include "echo/echo_screen.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
@@ -22,6 +23,9 @@ std::string PadRight(std::string text) {
 }  // namespace
 
 void EchoScreen::ShowEchoScreen() {
+  // A new screen is polled at its first statement.
+  polls_to_pass_over_ = 0;
+  last_terminal_poll_ = {};
   const int rows = state_.ScreenRows;
   console_.ResetTextWindow();
   console_.SetColor(kGrey, kBlack);
@@ -82,11 +86,7 @@ void EchoScreen::Faster() {
   }
 }
 
-void EchoScreen::EchoPause() {
-  echo_.AbortRequested = false;
-  echo_.PauseRequested = false;
-  // Nobody reads along, and no key but a prompt's can come.
-  if (!console_.ScreenWatched()) return;
+void EchoScreen::WatchedEchoPause() {
   // The delay was a count of keyboard polls; here it is one wait for a key
   // of 3 ms for every 2000 counts. The default of 10000 waits 15 ms, some
   // sixty statements a second: a reader can still follow the blocks going
@@ -94,6 +94,8 @@ void EchoScreen::EchoPause() {
   // Each "+" halves the wait; from 666 down the listing goes as fast as the
   // terminal takes it.
   int timeout_ms = static_cast<int>(echo_.EchoDelay * kEchoWaitMs / kEchoDelayPerWait);
+  // A pause of no time is only a poll (and a terminal's draws the screen).
+  if (timeout_ms == 0 && !TerminalPollDue()) return;
   std::optional<Key> key = console_.ReadKey(timeout_ms);
   if (!key) return;
   if (key->IsChar('-')) {
@@ -107,11 +109,34 @@ void EchoScreen::EchoPause() {
   }
 }
 
-EchoScreen::PollResult EchoScreen::PollKeyboard() {
+bool EchoScreen::PollDue() {
+  if (!console_.ScreenWatched()) {
+    // Keys reach an unwatched screen only for its prompts, never a poll; the
+    // poll stays as the place where a signal is acted on, and that need not
+    // be every statement.
+    polls_to_pass_over_ = kUnwatchedPollInterval - 1;
+    return true;
+  }
+  return TerminalPollDue();
+}
+
+bool EchoScreen::TerminalPollDue() {
+  // A scripted console answers at once, and its keys must act at the very
+  // next statement.
+  if (!console_.Interactive()) return true;
+  // A terminal's poll draws the whole screen; a person cannot tell a key
+  // taken, or a screen shown, within a few milliseconds from one at once.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_terminal_poll_ < kTerminalPollInterval) return false;
+  last_terminal_poll_ = now;
+  return true;
+}
+
+EchoScreen::PollResult EchoScreen::PollKeyboardNow() {
   std::optional<Key> key;
   if (echo_.AbortRequested) {
     key = Key::Of(KeyKind::Escape);
-  } else {
+  } else if (PollDue()) {
     key = console_.ReadKey(0);
   }
   if (echo_.PauseRequested) key = Key::Char(' ');

@@ -3,6 +3,7 @@
 // the formatted listing is shown, the key line, the request line and the
 // footer; the keyboard controls of the echo (speed, pause, abort); and the
 // progress lines shown when the echo is off.
+#include <chrono>
 #include <string_view>
 
 #include "common/dialogs.h"
@@ -30,10 +31,26 @@ class EchoScreen : public EchoSink {
 
   enum class PollResult { Continue, AbortConfirmed };
   // Before each source line: speed keys, the Spacebar pause, Esc.
-  PollResult PollKeyboard();
+  PollResult PollKeyboard() {
+    // Inline: most statements of an unwatched run only count down here.
+    if (polls_to_pass_over_ > 0 && !echo_.AbortRequested && !echo_.PauseRequested) {
+      --polls_to_pass_over_;
+      return PollResult::Continue;
+    }
+    return PollKeyboardNow();
+  }
+  // A screen no one watches is polled once in this many statements, a
+  // terminal at most once in this time.
+  static constexpr int kUnwatchedPollInterval = 256;
+  static constexpr std::chrono::milliseconds kTerminalPollInterval{10};
   // After each echoed statement: waits in proportion to the echo delay and
   // notes the keys pressed meanwhile.
-  void EchoPause();
+  void EchoPause() {
+    echo_.AbortRequested = false;
+    echo_.PauseRequested = false;
+    // Nobody reads along, and no key but a prompt's can come.
+    if (console_.ScreenWatched()) WatchedEchoPause();
+  }
   // The abort question; TRUE when the user confirmed it.
   bool AskAbort();
 
@@ -54,6 +71,14 @@ class EchoScreen : public EchoSink {
   RequestFlags& flags_;
   Dialogs& dialogs_;
   Waits& waits_;
+  // Statements to come that are not polled (on an unwatched screen).
+  int polls_to_pass_over_ = 0;
+  std::chrono::steady_clock::time_point last_terminal_poll_{};
+
+  bool PollDue();
+  bool TerminalPollDue();
+  PollResult PollKeyboardNow();
+  void WatchedEchoPause();
 };
 
 }  // namespace qor

@@ -1,5 +1,7 @@
 #include "engine/block_labels.h"
 
+#include <charconv>
+
 #include "engine/statement_class.h"
 
 namespace qor {
@@ -9,8 +11,22 @@ namespace {
 constexpr std::size_t kCellWidth = 3;
 constexpr int kLargestLabel = 999;
 
-// The number of a cell: its digits before the "#" fill.
-std::string CellNumber(std::string_view cell) { return std::string(cell.substr(0, cell.find('#'))); }
+// The labels of one statement, put together on the stack: at most a
+// family's label and the DO label of an EXIT DO, " '(123)" each.
+struct LabelBuffer {
+  std::array<char, 2 * (4 + kCellWidth)> chars{};
+  std::size_t size = 0;
+
+  // `BlockLabelText` of a cell's number.
+  void Add(BlockLabelKind kind, const CellNumber& number) {
+    const BlockLabelBrackets brackets = BracketsOf(kind);
+    chars[size++] = ' ';
+    chars[size++] = '\'';
+    chars[size++] = brackets.open;
+    for (std::size_t i = 0; i < number.size; ++i) chars[size++] = number.digits[i];
+    chars[size++] = brackets.close;
+  }
+};
 
 }  // namespace
 
@@ -23,27 +39,42 @@ std::string BlockLabelText(BlockLabelKind kind, std::string_view number) {
   return label;
 }
 
-std::string BlockLabels::Open(BlockLabelKind kind) {
-  int& counter = counters_[LabelSlot(kind)];
-  counter = counter >= kLargestLabel ? 1 : counter + 1;
-  std::string cell = std::to_string(counter);
-  cell.resize(kCellWidth, '#');
-  stacks_[LabelSlot(kind)] += cell;
-  return CellNumber(cell);
+namespace {
+
+// The number of a cell: its digits before the "#" fill.
+CellNumber NumberOfCell(std::string_view cell) {
+  CellNumber number;
+  while (number.size < cell.size() && cell[number.size] != '#') {
+    number.digits[number.size] = cell[number.size];
+    ++number.size;
+  }
+  return number;
 }
 
-std::string BlockLabels::Close(BlockLabelKind kind) {
+}  // namespace
+
+CellNumber BlockLabels::Open(BlockLabelKind kind) {
+  int& counter = counters_[LabelSlot(kind)];
+  counter = counter >= kLargestLabel ? 1 : counter + 1;
+  // The counter's digits, filled out with "#" to the cell width.
+  char cell[kCellWidth] = {'#', '#', '#'};
+  std::to_chars(cell, cell + kCellWidth, counter);  // at most three digits
+  stacks_[LabelSlot(kind)].append(cell, kCellWidth);
+  return NumberOfCell(std::string_view(cell, kCellWidth));
+}
+
+CellNumber BlockLabels::Close(BlockLabelKind kind) {
   std::string& stack = stacks_[LabelSlot(kind)];
-  std::string number = Top(kind);
+  const CellNumber number = Top(kind);
   // The bottom cell stays: it only shows when closers outnumber openers.
   if (stack.size() > kCellWidth) stack.resize(stack.size() - kCellWidth);
   return number;
 }
 
-std::string BlockLabels::Top(BlockLabelKind kind) const {
+CellNumber BlockLabels::Top(BlockLabelKind kind) const {
   const std::string& stack = stacks_[LabelSlot(kind)];
   if (stack.size() < kCellWidth) return {};
-  return CellNumber(std::string_view(stack).substr(stack.size() - kCellWidth));
+  return NumberOfCell(std::string_view(stack).substr(stack.size() - kCellWidth));
 }
 
 void BlockLabels::EmptyStacks() {
@@ -56,17 +87,18 @@ void BlockLabels::Reinitialise() {
 }
 
 std::string BlockLabels::Apply(const Statement& statement) {
-  std::string labels;
+  // EXIT DO shows its label below, where it is asked for.
+  const std::optional<LabelledClass> labelled = LabelledClassFor(statement.statement_class);
+  if (!labelled && !statement.shows_exit_do) return {};
+  LabelBuffer labels;
   bool shows_do_label = false;
-  auto show = [&](BlockLabelKind kind, const std::string& number) {
+  auto show = [&](BlockLabelKind kind, const CellNumber& number) {
     if (statement.split) return;
-    labels += BlockLabelText(kind, number);
+    labels.Add(kind, number);
     shows_do_label = shows_do_label || kind == LabelKindDo;
   };
   // SELECT blocks written on one line with their CASEs are not numbered.
   const bool numbers_select = !statement.holds_colon;
-  // EXIT DO shows its label below, where it is asked for.
-  const std::optional<LabelledClass> labelled = LabelledClassOf(statement.statement_class);
   if (labelled && labelled->statement_class != ClassExitDo &&
       (labelled->kind != LabelKindSelect || numbers_select)) {
     const BlockLabelKind kind = labelled->kind;
@@ -76,10 +108,8 @@ std::string BlockLabels::Apply(const Statement& statement) {
       case LabelRole::Close: show(kind, Close(kind)); break;
     }
   }
-  if (statement.shows_exit_do && !shows_do_label) {
-    labels += BlockLabelText(LabelKindDo, Top(LabelKindDo));
-  }
-  return labels;
+  if (statement.shows_exit_do && !shows_do_label) labels.Add(LabelKindDo, Top(LabelKindDo));
+  return std::string(labels.chars.data(), labels.size);
 }
 
 }  // namespace qor

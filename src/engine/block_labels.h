@@ -6,6 +6,7 @@
 // whole run) and a stack of open numbers (emptied at every procedure
 // header), both in `RunState`.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,55 @@ namespace qor {
 
 // A blank, the comment mark and the number in the kind's brackets: " '(3)".
 std::string BlockLabelText(BlockLabelKind kind, std::string_view number);
+
+namespace label_table {
+
+// The codes that index the table: from ClassUnknown (-1) to the highest
+// class below ClassOther, which has no labels.
+constexpr int kLowestCode = ClassNumber(ClassUnknown);
+constexpr int kHighestCode = ClassNumber(ClassEndType);
+
+struct LabelledClassTable {
+  std::array<std::optional<LabelledClass>, kHighestCode - kLowestCode + 1> rows{};
+};
+
+constexpr LabelledClassTable MakeLabelledClassTable() {
+  LabelledClassTable table;
+  for (int code = kLowestCode; code <= kHighestCode; ++code) {
+    table.rows[static_cast<std::size_t>(code - kLowestCode)] =
+        LabelledClassOf(static_cast<StatementClassCode>(code));
+  }
+  return table;
+}
+
+inline constexpr LabelledClassTable kLabelledClassTable = MakeLabelledClassTable();
+
+constexpr bool EveryLabelledClassInTheTable() {
+  for (const LabelledClass& row : kLabelledClasses) {
+    const int code = ClassNumber(row.statement_class);
+    if (code < kLowestCode || code > kHighestCode) return false;
+  }
+  return true;
+}
+static_assert(EveryLabelledClassInTheTable());
+
+}  // namespace label_table
+
+// `LabelledClassOf` by a look into a table made from it: the block labels
+// ask it for every statement under the documentation option.
+inline std::optional<LabelledClass> LabelledClassFor(StatementClassCode statement_class) {
+  using namespace label_table;
+  const int code = ClassNumber(statement_class);
+  if (code < kLowestCode || code > kHighestCode) return std::nullopt;
+  return kLabelledClassTable.rows[static_cast<std::size_t>(code - kLowestCode)];
+}
+
+// The number of a block label's cell, copied out of its stack: at most
+// three digits.
+struct CellNumber {
+  std::array<char, 3> digits{};
+  std::size_t size = 0;
+};
 
 class BlockLabels {
  public:
@@ -43,9 +93,9 @@ class BlockLabels {
   void Reinitialise();
 
  private:
-  std::string Open(BlockLabelKind kind);
-  std::string Close(BlockLabelKind kind);
-  std::string Top(BlockLabelKind kind) const;
+  CellNumber Open(BlockLabelKind kind);
+  CellNumber Close(BlockLabelKind kind);
+  CellNumber Top(BlockLabelKind kind) const;
 
   std::array<int, 11>& counters_;
   std::array<std::string, 11>& stacks_;

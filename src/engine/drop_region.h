@@ -24,7 +24,13 @@ namespace qor {
 // line that begins with `drop_columns` - 1 blanks loses them; with 0 or 1,
 // a line that begins with a blank loses that one. Any other line, and every
 // line while drop mode is off, is written unchanged.
-std::string_view DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_columns);
+inline std::string_view DropLeadingBlanks(std::string_view line, bool drop_mode, int drop_columns) {
+  // Every line written passes here, nearly always with drop mode off.
+  if (!drop_mode) return line;
+  const std::size_t drop = drop_columns >= 2 ? static_cast<std::size_t>(drop_columns - 1) : 1;
+  if (LeadingBlankCount(line) < static_cast<int>(drop)) return line;
+  return line.substr(drop);
+}
 
 class DropRegion : public DropFilter {
  public:
@@ -40,7 +46,9 @@ class DropRegion : public DropFilter {
   // mode is off.
   int DropColumns() const { return DropMode() ? drop_columns_ : 0; }
 
-  std::string_view ApplyDrop(std::string_view line) override;
+  std::string_view ApplyDrop(std::string_view line) override {
+    return DropLeadingBlanks(line, DropMode(), DropColumns());
+  }
 
  private:
   RequestFlags& flags_;

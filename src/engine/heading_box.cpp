@@ -5,12 +5,8 @@
 
 namespace qor {
 
-bool ShapeHeadingBoxLine(std::string& text, EngineState& state) {
-  if (!IsHeadingBoxText(text)) {
-    state.BoxWidth = 0;
-    return false;
-  }
-  text = TrimLeft(text);
+void ShapeBoxLine(std::string& text, EngineState& state) {
+  text.erase(0, static_cast<std::size_t>(LeadingBlankCount(text)));
   if (text.ends_with('*')) {
     state.BoxWidth = static_cast<int>(text.size());
     state.BoxFill = text[2];
@@ -25,7 +21,6 @@ bool ShapeHeadingBoxLine(std::string& text, EngineState& state) {
       text[width - 1] = '*';
     }
   }
-  return true;
 }
 
 }  // namespace qor

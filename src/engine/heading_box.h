@@ -9,8 +9,16 @@
 
 namespace qor {
 
-// For a box line: makes it flush left and shapes it to the current box,
-// and returns TRUE. Any other statement ends the box (returns FALSE).
-bool ShapeHeadingBoxLine(std::string& text, EngineState& state);
+// For a box line (`is_box_line`, as `IsHeadingBoxText` tells): makes it
+// flush left and shapes it to the current box. Any other statement ends the
+// box.
+void ShapeBoxLine(std::string& text, EngineState& state);
+inline void ShapeHeadingBoxLine(std::string& text, bool is_box_line, EngineState& state) {
+  if (is_box_line) {
+    ShapeBoxLine(text, state);
+  } else {
+    state.BoxWidth = 0;
+  }
+}
 
 }  // namespace qor

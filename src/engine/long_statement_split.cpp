@@ -149,31 +149,41 @@ std::size_t FindBreakPosition(std::string_view statement, std::size_t limit) {
   return BreakSearch(statement).InRestAt(0, limit);
 }
 
-CutStatement CutLongStatement(std::string_view statement) {
+std::size_t CutLongStatement(std::string_view statement, const std::function<void(const std::string& piece)>& take_piece) {
   const std::size_t limit = LineLimitFor(statement.size());
   BreakSearch search(statement);
-  CutStatement cut;
-  // The rest is the statement from `start` on; it is copied out only once
-  // the cutting is done.
+  // The rest is the statement from `start` on.
   std::size_t start = 0;
+  bool first = true;
+  std::string piece;
   for (;;) {
     const std::string_view rest = statement.substr(start);
     if (rest.size() < limit) break;
     if (rest.ends_with(" _") && rest.size() < kContinuedLineLength) break;
     const std::size_t position = search.InRestAt(start, limit);
     if (position == 0) break;
-    std::string piece = std::string(rest.substr(0, position)) + " _";
+    piece.assign(rest.substr(0, position));
+    piece += " _";
     // A procedure header's first piece stands flush left.
-    if (cut.pieces.empty()) {
-      const std::string bare = TrimLeft(piece);
-      if (bare.starts_with("SUB") || bare.starts_with("FUN") || bare.starts_with("STA")) piece = bare;
+    if (first) {
+      const std::string_view bare = SkipLeadingBlanks(piece);
+      if (bare.starts_with("SUB") || bare.starts_with("FUN") || bare.starts_with("STA")) {
+        piece.erase(0, piece.size() - bare.size());
+      }
+      first = false;
     }
-    cut.pieces.push_back(std::move(piece));
+    take_piece(piece);
     start += position;
     while (start < statement.size() && statement[start] == ' ') ++start;
     if (position == 1) break;
   }
-  cut.rest = std::string(statement.substr(start));
+  return start;
+}
+
+CutStatement CutLongStatement(std::string_view statement) {
+  CutStatement cut;
+  const std::size_t rest = CutLongStatement(statement, [&](const std::string& piece) { cut.pieces.push_back(piece); });
+  cut.rest = std::string(statement.substr(rest));
   return cut;
 }
 

@@ -3,6 +3,7 @@
 // " _": which statements are cut, where, and into what. Only texts here;
 // laying the pieces out and writing them is `ProcedureStatements`'.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +51,10 @@ struct CutStatement {
 // (a rest that already ends with " _" is left alone below 80 characters),
 // as long as a break position is found; a cut at position 1 is the last.
 CutStatement CutLongStatement(std::string_view statement);
+
+// The same, handing each piece to `take_piece` as soon as it is cut off, so
+// that a long statement's pieces are never all held at once. Returns where
+// the rest begins in `statement` (0 when nothing was cut off).
+std::size_t CutLongStatement(std::string_view statement, const std::function<void(const std::string& piece)>& take_piece);
 
 }  // namespace qor

@@ -28,10 +28,21 @@ struct OutputLineLayout {
 
 // The layout of a statement's line from its classification and the
 // indentation settings; `class_steps` and `leading_spaces` are the caller's.
-OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const RunSettings& settings);
+inline OutputLineLayout StatementLineLayout(const ClassifiedStatement& statement, const RunSettings& settings) {
+  OutputLineLayout layout;
+  layout.statement_class = statement.StatementClass;
+  layout.align_with_opener = statement.AlignWithOpener;
+  layout.has_line_number = !statement.LineNumberText.empty();
+  layout.indent_columns = settings.IndentColumns;
+  layout.indent_style = settings.IndentStyle;
+  return layout;
+}
 
 // SELECT, END SELECT and CASE lines are set off by a blank line before them.
-bool TakesBlankLineBefore(StatementClassCode statement_class);
+constexpr bool TakesBlankLineBefore(StatementClassCode statement_class) {
+  return statement_class == ClassSelect || statement_class == ClassEndSelect || statement_class == ClassCase ||
+         statement_class == ClassCaseElse;
+}
 
 struct OutputLine {
   std::string line;
@@ -39,9 +50,19 @@ struct OutputLine {
   bool keeps_found_indentation = false;
 };
 
-// The same into `out`, whose buffer is kept from line to line.
-void AssembleOutputLine(std::string_view text, std::string_view continuation_prefix, const OutputLineLayout& layout,
-                        OutputLine& out);
+// Makes `text` its own output line in place, so that a long statement is not
+// copied on its way out; TRUE when As Found kept the source's indentation.
+bool ChangeToOutputLine(std::string& text, std::string_view continuation_prefix, const OutputLineLayout& layout);
+inline bool AssembleOutputLineInPlace(std::string& text, std::string_view continuation_prefix,
+                                      const OutputLineLayout& layout) {
+  // Most lines stand as the indentation left them.
+  const bool case_line = layout.statement_class == ClassCase || layout.statement_class == ClassCaseElse;
+  if (continuation_prefix.empty() && !(layout.class_steps && case_line) &&
+      !(layout.indent_style == StyleAsFound && layout.leading_spaces > 0) && layout.indent_style != StyleClassic) {
+    return false;
+  }
+  return ChangeToOutputLine(text, continuation_prefix, layout);
+}
 OutputLine AssembleOutputLine(std::string_view text, std::string_view continuation_prefix,
                               const OutputLineLayout& layout);
 

@@ -10,10 +10,10 @@
 namespace qor {
 
 struct ProcedureNameFound {
-  std::string kind;  // "SUB" or "FUNCTION"
-  // The name; none when the header gives no name longer than one character
-  // (the name in force stays).
-  std::optional<std::string> name;
+  std::string_view kind;  // "SUB" or "FUNCTION"
+  // The name, a part of the header; none when the header gives no name
+  // longer than one character (the name in force stays).
+  std::optional<std::string_view> name;
 };
 
 // `header` is the header's code, without its trailing comment. The name

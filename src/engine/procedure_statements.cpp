@@ -6,6 +6,7 @@
 #include "engine/long_statement_split.h"
 #include "engine/output_line.h"
 #include "engine/procedure_name.h"
+#include "engine/quick_text_tests.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -26,6 +27,11 @@ std::string IndentedPiece(std::string piece, const std::string& indent) {
   return BeginsWithDigit(piece) ? TrimLeft(line) : line;
 }
 
+// Where the header's comment begins; most headers have none.
+std::size_t CommentStartIn(std::string_view header) {
+  return MayHoldComment(header) ? FindCommentStart(header) : std::string_view::npos;
+}
+
 }  // namespace
 
 bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
@@ -33,26 +39,36 @@ bool ProcedureStatements::SplitLongStatement(ClassifiedStatement& statement) {
   const StatementClassCode statement_class = statement.StatementClass;
   std::string& text = statement.StatementText;
   if (!IsProcedureHeader(statement_class)) {
+    // A line within the limit is never cut (the first test of a candidate).
+    if (text.size() <= kLineLimit) return false;
     if (!settings_.DocumentOption || !IsSplitCandidate(statement, texts_.CommentMark)) return false;
     // A CASE this long seldom splits well: the help at the end says so.
     if (statement_class == ClassCase) flags_.ShowHelpAtEnd = true;
   }
   state_.ContinuationPrefix.clear();
+  // Shorter than the limit: nothing would be cut off (most headers).
+  if (text.size() < LineLimitFor(text.size())) return false;
 
-  CutStatement cut = CutLongStatement(text);
-  if (cut.pieces.empty()) return false;
-
-  WriteFirstPiece(statement, cut.pieces.front());
+  // The pieces are written as they are cut off. Writing them changes none
+  // of the values the continuation indentation is made from.
   const std::string indent = ContinuationIndent(statement_class);
-  for (std::size_t i = 1; i < cut.pieces.size(); ++i) {
-    WritePiece(std::string(kContinuationPrefix) + IndentedPiece(cut.pieces[i], indent));
-  }
+  bool cut_any = false;
+  const std::size_t rest = CutLongStatement(text, [&](const std::string& piece) {
+    if (!cut_any) {
+      WriteFirstPiece(statement, piece);
+      cut_any = true;
+    } else {
+      WritePiece(std::string(kContinuationPrefix) + IndentedPiece(piece, indent));
+    }
+  });
+  if (!cut_any) return false;
   // The last piece is the statement's own line, which the output assembly
   // writes behind the continuation prefix.
-  text = IndentedPiece(cut.rest, indent);
+  const bool rest_is_case = std::string_view(text).substr(rest).starts_with("CASE");
+  text = IndentedPiece(text.substr(rest), indent);
   state_.ContinuationPrefix = kContinuationPrefix;
   // A CASE cut in two is a plain line from here on.
-  if (statement_class == ClassCase && !cut.rest.starts_with("CASE")) statement.StatementClass = ClassOther;
+  if (statement_class == ClassCase && !rest_is_case) statement.StatementClass = ClassOther;
   return true;
 }
 
@@ -96,8 +112,10 @@ void ProcedureStatements::ExtractProcedureName(const std::string& header, Statem
                                                std::string& procedure_name) {
   // The name is read from the header's code; a comment the header keeps is
   // no part of it.
-  const std::size_t comment = FindCommentStart(header);
-  const std::string code = TrimRight(comment == std::string::npos ? header : header.substr(0, comment));
+  const std::size_t comment = CommentStartIn(header);
+  std::string_view code(header);
+  if (comment != std::string::npos) code = code.substr(0, comment);
+  while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
   // A header continued over several lines names no procedure the page
   // header could show whole.
   if (pass_.PreviousOutputLine.ends_with('_') || code.ends_with('_')) {
@@ -106,8 +124,8 @@ void ProcedureStatements::ExtractProcedureName(const std::string& header, Statem
   }
   const std::optional<ProcedureNameFound> found = FindProcedureName(code, statement_class);
   if (!found) return;
-  state_.RoutineKind = found->kind;
-  if (found->name) procedure_name = *found->name;
+  state_.RoutineKind.assign(found->kind);
+  if (found->name) procedure_name.assign(*found->name);
 }
 
 }  // namespace qor

@@ -49,8 +49,9 @@ class VectorLineSource : public LineSource {
 class ReadingSeams {
  public:
   virtual ~ReadingSeams() = default;
-  // A line was read and counted in `LinesRead` (the progress display).
-  virtual void LineRead() {}
+  // The first line was read and counted in `LinesRead`, or another hundred
+  // (the progress display).
+  virtual void ReadingProgress() {}
   // A "'\" line: drop mode goes on or off.
   virtual void ToggleDropMode() {}
   // The first line begins like an executable; the pass then ends.
@@ -58,14 +59,19 @@ class ReadingSeams {
   // A new page or a permanent break.
   virtual void PageBreak(PageKind kind) { (void)kind; }
   // The colon-comment prompt (colon option 1) and the comments held
-  // between procedures; each may change the line.
+  // between procedures; each may change the line. Only lines that begin,
+  // after their indentation, with the comment mark come here: no other
+  // line can be a comment.
   virtual void ConfirmColonComment(std::string& line) { (void)line; }
-  // Every line; it is collected only between procedures.
+  // Every such line; it is collected only between procedures.
   virtual void CollectGapComment(std::string& line) { (void)line; }
-  // A line was taken and is about to be prepared; `first` on the first
-  // line of the pass (the embedded request).
+  // A line was taken and is about to be prepared (`StatementText` holds
+  // it as the filters left it): `first`, the first line of the pass (the
+  // embedded request), or one after a statement that ended with "_"
+  // (`PreviousStatementContinued`, the continuation check).
   virtual void LineTaken(bool first) { (void)first; }
-  // The prepared statement, before the own-line test: the tab prompt.
+  // The prepared statement, before the own-line test, when it holds a tab:
+  // the tab prompt.
   virtual void CheckTabs(std::string& statement) { (void)statement; }
 };
 
@@ -74,7 +80,8 @@ class SourceReader {
   SourceReader(const RunSettings& settings, RequestFlags& flags, PassState& pass, const FixedTexts& texts,
                EngineState& engine, const RunState& run, LineSource& source, ReadingSeams& seams)
       : settings_(settings), flags_(flags), pass_(pass), texts_(texts), engine_(engine), run_(run),
-        source_(source), seams_(seams) {}
+        source_(source), seams_(seams), mark_(texts.CommentMark.empty() ? '\0' : texts.CommentMark.front()),
+        lines_to_progress_(LinesToProgress(flags.LinesRead)) {}
 
   enum class Taken {
     Statement,  // `PassState::StatementText` holds the next statement
@@ -85,19 +92,30 @@ class SourceReader {
   // statement. At the end of the source the statement is empty.
   Taken NextStatement();
   // The source has no more lines.
-  bool Exhausted() { return at_end_ || source_.AtEnd(); }
+  bool Exhausted() {
+    if (at_end_) return true;
+    more_lines_known_ = !source_.AtEnd();
+    return !more_lines_known_;
+  }
   int ReadError() const { return read_error_; }
 
-  // One physical line through the line filters into `SourceLine`.
+ private:
+  // One physical line through the line filters into `StatementText`.
   void TakeLine();
-  // `StatementText` from `SourceLine`: trimmed, leading tabs removed.
+  // The filters for a line that begins with the comment mark; false when
+  // the line turned into a page-break marker, which is passed over.
+  bool FilterMarkedLine();
+  // The line in `StatementText` made the statement: trimmed, leading tabs
+  // removed.
   void PrepareStatement();
   // A line of the program's own that the pass passes over: documentation
   // lines and the marks of page breaks and pages of earlier runs.
   bool IsOwnLine(std::string_view statement) const;
-
- private:
   bool AfterMark(std::string_view bare, std::string_view rest) const;
+  // The first character after a line's indentation is the comment mark's
+  // or a quote: only such a line can be one the filters look for or an own
+  // line.
+  bool MayBeMarked(char first) const;
 
   const RunSettings& settings_;
   RequestFlags& flags_;
@@ -107,7 +125,27 @@ class SourceReader {
   const RunState& run_;
   LineSource& source_;
   ReadingSeams& seams_;
+  // Progress is shown at the first line and at every hundredth: the lines
+  // still to read, after `lines_read`, until the next of them.
+  static constexpr int kProgressLines = 100;
+  static int LinesToProgress(double lines_read) {
+    if (lines_read < 1) return 1 - static_cast<int>(lines_read);
+    return kProgressLines - static_cast<int>(static_cast<long long>(lines_read) % kProgressLines);
+  }
+
+  // The first character of `CommentMark` ('\0' when it is empty: then any
+  // line may be marked).
+  const char mark_;
+  // Lines to read before the next progress point.
+  int lines_to_progress_;
+  // The line last taken begins with neither the comment mark nor a quote:
+  // no filter and no own-line test concerns it.
+  bool plain_line_ = false;
+  // The first character of that line after its indentation (0 for none).
+  char first_character_ = 0;
   bool at_end_ = false;
+  // `Exhausted` found another line to come, and none was read since.
+  bool more_lines_known_ = false;
   int read_error_ = 0;
 };
 

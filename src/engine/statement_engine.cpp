@@ -1,10 +1,15 @@
 #include "engine/statement_engine.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "common/basic_text.h"
 #include "common/screen_colours.h"
 #include "engine/echo_colours.h"
 #include "engine/heading_box.h"
 #include "engine/output_line.h"
+#include "engine/quick_text_tests.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -21,7 +26,7 @@ constexpr std::size_t kLabelLineLimit = 70;
 // and the procedure ends: their comment is handled, the line written flush
 // left.
 bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
-  return LabelledClassOf(statement_class).has_value() || statement_class == ClassEndSub ||
+  return LabelledClassFor(statement_class).has_value() || statement_class == ClassEndSub ||
          statement_class == ClassEndFunction || statement_class == ClassEndDef;
 }
 
@@ -72,8 +77,8 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
 
 void StatementEngine::ReleaseBuffers() {
   statement_ = ClassifiedStatement{};
-  output_ = OutputLine{};
   classified_code_ = ClassifiedCodeFacts{};
+  echo_ = LineEcho{};
   state_.LastMainlineCode.shrink_to_fit();
 }
 
@@ -209,27 +214,81 @@ void StatementEngine::StartProcedure() {
   if (word == "SUB" || word == "PROCEDURE" || word == "FUNCTION") seams_.RestartNesting();
 }
 
+namespace {
+
+// The text after its leading blanks. The output steps test the start of a
+// statement several times while they change it; an indentation is often
+// dozens of blanks, which are passed eight at a time.
+inline std::string_view AfterBlanks(std::string_view text) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  std::size_t at = 0;
+  while (text.size() - at >= 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + at, 8);
+    const std::uint64_t differs = eight ^ kEightBlanks;
+    if (differs != 0) {
+      // The first byte that is not a blank, without a loop over the blanks
+      // before it: the lowest byte in memory is the lowest in the word.
+      if constexpr (std::endian::native == std::endian::little) {
+        return text.substr(at + static_cast<std::size_t>(std::countr_zero(differs)) / 8);
+      }
+      break;
+    }
+    at += 8;
+  }
+  while (at < text.size() && text[at] == ' ') ++at;
+  return text.substr(at);
+}
+
+// Blank or empty; a text that ends in another character is neither, which
+// answers at once for nearly every statement.
+bool IsBlankText(std::string_view text) {
+  return text.empty() || (text.back() == ' ' && AfterBlanks(text).empty());
+}
+
+void TrimLeftInPlace(std::string& text) { text.erase(0, text.size() - AfterBlanks(text).size()); }
+
+}  // namespace
+
+StatementEngine::LineStart StatementEngine::LineStartOf(std::string_view text, std::string_view comment_mark) {
+  const std::string_view bare = AfterBlanks(text);
+  LineStart start;
+  // Most statements are code: their first character tells.
+  const char first = bare.empty() ? '\0' : bare.front();
+  start.comment = (comment_mark.empty() || first == comment_mark.front()) && bare.starts_with(comment_mark);
+  if (!start.comment && first != '\'') return start;
+  start.box_line = bare.starts_with("'*- ");
+  start.rule_comment = start.comment && bare.substr(comment_mark.size()).starts_with("= ");
+  return start;
+}
+
 void StatementEngine::ProcessAndWrite() {
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
 
-  if (IsMetacommandText(text)) {
-    text = TrimLeft(text);
+  // A metacommand is a comment line; the text is still the one that was
+  // tested for a comment line.
+  if (statement_.IsCommentLine && AfterBlanks(text).starts_with("'$")) {
+    TrimLeftInPlace(text);
     if (settings_.IncludeListingOption && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
         seams_.ListIncludedModule(text)) {
       text.clear();
     }
   }
   if (statement_.EndsWithColon) {
-    text = TrimLeft(text);
+    TrimLeftInPlace(text);
     if (!statement_.IsCommentLine) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
   }
   // Blank source lines disappear: the blank lines of the listing are the
   // ones the engine makes. A line number alone is still a line.
-  if (IsAllBlanks(text) && statement_.LineNumberText.empty()) return;
-
   if (!statement_.LineNumberText.empty()) {
-    text = IsAllBlanks(text) ? statement_.LineNumberText : LineNumberField(statement_.LineNumberText) + text;
+    if (IsBlankText(text)) {
+      text.assign(statement_.LineNumberText);
+    } else {
+      text.insert(0, LineNumberField(statement_.LineNumberText));
+    }
+  } else if (IsBlankText(text)) {
+    return;
   }
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
@@ -238,21 +297,32 @@ void StatementEngine::ProcessAndWrite() {
     seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
   }
 
-  if (settings_.UndocumentOption && !StartsWith(text, texts_.CommentMark)) {
+  if (settings_.UndocumentOption && !AfterBlanks(text).starts_with(texts_.CommentMark)) {
     seams_.TakeTrailingComment(statement_);
   }
   if (settings_.DocumentOption) DocumentStatement();
 
   if (statement_.EndsWithColon && text.ends_with(':')) WriteLabelBorder();
-  const bool box_line = HandleHeadingBox();
+  // From here to the output line only blanks change in front of the text,
+  // but at a procedure header: how it begins is read once. Only a comment
+  // line, the last piece of a split statement (a cut may leave a literal's
+  // "'" in front) and a label line (a lone ":" became a note) can begin with
+  // the comment mark: the steps before change the end of any other
+  // statement, or put blanks or its line number in front.
+  LineStart start;
+  if (statement_.IsCommentLine || split_ || statement_.EndsWithColon) start = LineStartOf(text, texts_.CommentMark);
+  HandleHeadingBox(start.box_line);
 
-  if (IsProcedureHeader(cls)) ProcedureHeaderSteps();
+  if (IsProcedureHeader(cls)) {
+    ProcedureHeaderSteps();
+    start = LineStartOf(text, texts_.CommentMark);
+  }
   if (IsProcedureEnd(cls) && settings_.IndentColumns != 0) {
     // Normally the level is -1 here: the line stands at its body's level.
     text.insert(0, IndentPad(state_.IndentLevel + 2, settings_.IndentColumns));
   }
 
-  AssembleAndWrite();
+  AssembleAndWrite(start);
   seams_.EchoPause();
   seams_.WriteMovedComment();
   seams_.CheckOverflow();
@@ -262,7 +332,7 @@ void StatementEngine::ProcessAndWrite() {
     state_.ProcedureName.clear();
     seams_.StartGapCollection();
   }
-  EndOfStatement(box_line);
+  EndOfStatement(start.box_line);
 }
 
 void StatementEngine::DocumentStatement() {
@@ -279,20 +349,23 @@ void StatementEngine::DocumentStatement() {
   // so that the blank line before it does not fall between its pieces.
   if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
   if (!IsProcedureHeader(cls)) split_ = seams_.SplitLongStatement(statement_);
-  if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) text = TrimLeft(text);
+  if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) TrimLeftInPlace(text);
 
   BlockLabels::Statement labelled;
   labelled.statement_class = cls;
-  labelled.holds_colon = Contains(text, ":");
   labelled.split = split_;
   // After a split the label goes on the last piece, which is what is left.
   labelled.shows_exit_do = exit_do && !statement_.EndsWithColon &&
                            (!split_ || Contains(UpperCase(text.substr(0, FindCommentStart(text))), "EXIT DO"));
+  // Most statements belong to no block family: they neither take nor show
+  // a number.
+  if (!labelled.shows_exit_do && !LabelledClassFor(cls)) return;
+  labelled.holds_colon = text.find(':') != std::string::npos;
   const std::string labels = labels_.Apply(labelled);
   // A label after a comment that stays would stand inside the comment; one
   // after a literal that the line does not close, inside the literal.
-  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') || HoldsTrailingComment(text) ||
-      EndsInsideLiteral(text)) {
+  if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') ||
+      (MayHoldComment(text) && HoldsTrailingComment(text)) || HoldsOddQuotes(text)) {
     return;
   }
   text += labels;
@@ -309,15 +382,14 @@ void StatementEngine::WriteLabelBorder() {
   writer_.WriteOutputLine(texts_.CommentMark + std::string(length - 2, '-') + "~");
 }
 
-bool StatementEngine::HandleHeadingBox() {
-  std::string& text = statement_.StatementText;
+void StatementEngine::HandleHeadingBox(bool box_line) {
   // The first line of a group of box lines is set off by a blank line; the
   // page may break before it, never inside the group.
-  if (IsHeadingBoxText(text) && !state_.PreviousWasBoxLine) {
+  if (box_line && !state_.PreviousWasBoxLine) {
     seams_.CheckOverflow();
     if (!settings_.MinimizeOption) WriteBlankLine();
   }
-  return ShapeHeadingBoxLine(text, state_);
+  ShapeHeadingBoxLine(statement_.StatementText, box_line, state_);
 }
 
 void StatementEngine::ProcedureHeaderSteps() {
@@ -329,15 +401,17 @@ void StatementEngine::ProcedureHeaderSteps() {
     if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);
   }
   seams_.TakeTrailingComment(statement_);
-  // The routines-only display shows the header as it was, not its last piece.
-  routine_header_ = text;
+  // The routines-only display shows the header as it was, not its last
+  // piece (nor the output line the text becomes).
+  if (settings_.EchoRoutinesOnly) routine_header_ = text;
   if (!Contains(text, texts_.CommentMark)) split_ = seams_.SplitLongStatement(statement_);
   seams_.ExtractProcedureName(text, cls, state_.ProcedureName);
 }
 
-void StatementEngine::AssembleAndWrite() {
-  const std::string& text = statement_.StatementText;
-  if (IsAllBlanks(text)) return;
+// Once a statement, from one place: made part of its caller.
+[[gnu::always_inline]] inline void StatementEngine::AssembleAndWrite(const LineStart& start) {
+  std::string& text = statement_.StatementText;
+  if (IsBlankText(text)) return;
   const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
   const bool minimize = settings_.MinimizeOption;
 
@@ -345,49 +419,66 @@ void StatementEngine::AssembleAndWrite() {
   const bool continues_previous = state_.LastCharacter == '_';
   if (continues_previous) run_.ContinuationPrefix = kContinuationPrefix;
 
-  OutputLineLayout layout = StatementLineLayout(statement_, settings_);
-  layout.statement_class = cls;
-  layout.class_steps = !split_;
-  // The last piece of a split statement stands where the splitter put it,
-  // not at the indentation found for the whole statement.
-  layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
-  OutputLine& out = output_;
-  AssembleOutputLine(text, run_.ContinuationPrefix, layout, out);
+  // The text becomes the line: nothing reads the statement's text after it
+  // is written (the routines-only display keeps its own copy).
+  std::string& line = text;
+  LineEcho& echo = echo_;
+  echo.spans.clear();
+  echo.bypass_drop = false;
+  // Most lines stand as the indentation left them.
+  if (!run_.ContinuationPrefix.empty() || TakesBlankLineBefore(cls) || settings_.IndentStyle == StyleAsFound ||
+      settings_.IndentStyle == StyleClassic) {
+    OutputLineLayout layout = StatementLineLayout(statement_, settings_);
+    layout.statement_class = cls;
+    layout.class_steps = !split_;
+    // The last piece of a split statement stands where the splitter put it,
+    // not at the indentation found for the whole statement.
+    layout.leading_spaces = split_ ? 0 : state_.LeadingSpaces;
+    // A line that keeps the indentation found in the source is written as
+    // found: the drop filter would make it walk left pass after pass.
+    echo.bypass_drop = AssembleOutputLineInPlace(line, run_.ContinuationPrefix, layout);
+  }
 
-  state_.LastCharacter = out.line.back();
-  pass_.PreviousOutputLine = out.line;
-  if (run_.MainModuleOpen && !StartsWith(out.line, texts_.CommentMark)) {
+  state_.LastCharacter = line.back();
+  if (run_.MainModuleOpen && !start.comment) {
     // A statement continued over several lines is remembered by its first
     // line, whether this pass split it or an earlier one: a long DECLARE
-    // stays a DECLARE for the mainline notes.
+    // stays a DECLARE for the mainline notes. They look at its first word
+    // only, so its first characters are all that is kept.
     if (split_) {
-      state_.LastMainlineCode = statement_.CodePart;
+      KeepMainlineStart(statement_.CodePart);
     } else if (!continues_previous) {
-      state_.LastMainlineCode = out.line;
+      KeepMainlineStart(line);
     }
   }
-  if (!minimize && !continues_previous && StartsWith(out.line, texts_.CommentMark + "= ")) WriteBlankLine();
+  if (!minimize && !continues_previous && start.rule_comment) WriteBlankLine();
 
-  LineEcho echo;
-  if (writer_.EchoesListing()) echo.spans = StatementLineColours(out.line, continues_previous, label_length_);
-  // A line that keeps the indentation found in the source is written as
-  // found: the drop filter would make it walk left pass after pass.
-  echo.bypass_drop = out.keeps_found_indentation;
-  writer_.WriteOutputLine(out.line, echo);
+  if (writer_.EchoesListing()) echo.spans = StatementLineColours(line, continues_previous, label_length_);
+  writer_.WriteOutputLine(line, echo);
   run_.ContinuationPrefix.clear();
+  // The line is the one written last from now on; its buffer changes
+  // places with the one before, so that no line is copied.
+  pass_.PreviousOutputLine.swap(line);
+  text.clear();
 
   state_.LastWrittenWasCommentLine = statement_.IsCommentLine;
   state_.PreviousClass = statement_.StatementClass;
 }
 
-void StatementEngine::EndOfStatement(bool box_line) {
+void StatementEngine::KeepMainlineStart(std::string_view code) {
+  // The notes compare the first three characters after the blanks.
+  state_.LastMainlineCode.assign(AfterBlanks(code).substr(0, 3));
+}
+
+// Once a statement, from one place: made part of its caller.
+[[gnu::always_inline]] inline void StatementEngine::EndOfStatement(bool box_line) {
   const StatementClassCode cls = statement_.StatementClass;
   if (cls == ClassSelect) state_.SelectDepth += 1;
   if (IsProcedureHeader(cls)) {
     indentation_.EnterProcedureBody();
     state_.InProcedures = true;
     seams_.EndGapCollection();
-    if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(split_ ? routine_header_ : statement_.StatementText);
+    if (settings_.EchoRoutinesOnly) seams_.EchoRoutineHeader(routine_header_);
   }
   indentation_.EndOfStatement();
   state_.PreviousWasBoxLine = box_line;

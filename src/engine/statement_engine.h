@@ -94,9 +94,18 @@ class StatementEngine {
   void ProcessAndWrite();
   void DocumentStatement();
   void WriteLabelBorder();
-  bool HandleHeadingBox();
+  // How a statement's text begins after its blanks.
+  struct LineStart {
+    bool box_line = false;      // a heading box line ("'*- ")
+    bool comment = false;       // a comment line
+    bool rule_comment = false;  // a "'= " line, set off by a blank line
+  };
+  static LineStart LineStartOf(std::string_view text, std::string_view comment_mark);
+  void HandleHeadingBox(bool box_line);
   void ProcedureHeaderSteps();
-  void AssembleAndWrite();
+  void AssembleAndWrite(const LineStart& start);
+  // What the mainline notes need of the last code line of the main module.
+  void KeepMainlineStart(std::string_view code);
   void EndOfStatement(bool box_line);
 
   void WriteBlankLine();
@@ -123,10 +132,12 @@ class StatementEngine {
     bool holds_exit_do = false;  // "EXIT DO" (asked under the documentation option)
   };
   ClassifiedCodeFacts classified_code_;
-  OutputLine output_;  // the statement's line as written, its buffer kept
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
-  std::string routine_header_;    // a procedure header before it was split
+  LineEcho echo_;                 // how its line goes out, its buffer kept
+  // A procedure header as it was before it was split and laid out (only
+  // for the routines-only display).
+  std::string routine_header_;
 };
 
 }  // namespace qor

@@ -1,32 +1,14 @@
 #include "run/code_stream.h"
 
-#include <array>
-#include <cstring>
+#include <bit>
+
+#include "run/byte_blocks.h"
 
 namespace qor {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\x0C'; }
-
-// What a character outside a literal means to the stream.
-enum CharKind : unsigned char { kCode, kBlankChar, kCommentMark, kLetterR, kColon, kQuote };
-
-constexpr std::array<unsigned char, 256> MakeCharKinds() {
-  std::array<unsigned char, 256> kinds{};
-  kinds[static_cast<unsigned char>(' ')] = kBlankChar;
-  kinds[static_cast<unsigned char>('\t')] = kBlankChar;
-  kinds[static_cast<unsigned char>('\x0C')] = kBlankChar;
-  kinds[static_cast<unsigned char>('\'')] = kCommentMark;
-  kinds[static_cast<unsigned char>('R')] = kLetterR;
-  kinds[static_cast<unsigned char>('r')] = kLetterR;
-  kinds[static_cast<unsigned char>(':')] = kColon;
-  kinds[static_cast<unsigned char>('"')] = kQuote;
-  return kinds;
-}
-constexpr std::array<unsigned char, 256> kCharKinds = MakeCharKinds();
-
-CharKind KindOf(char c) { return static_cast<CharKind>(kCharKinds[static_cast<unsigned char>(c)]); }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -47,104 +29,186 @@ bool IsRemAt(std::string_view line, std::size_t at) {
   return stands_after && stands_before;
 }
 
-}  // namespace
+// The bits from `bit` (0 to 16) up.
+std::uint32_t BitsFrom(unsigned bit) { return ~0u << bit; }
+// The bits below the lowest bit of `mask`; all bits when it has none.
+std::uint32_t BitsBelowLowest(std::uint32_t mask) { return (mask & (0u - mask)) - 1; }
+// The bits up to and with the lowest bit of `mask`; all when it has none.
+std::uint32_t BitsToLowest(std::uint32_t mask) { return mask ^ (mask - 1); }
+// Just past the highest bit of a mask that has one.
+unsigned EndOfHighest(std::uint32_t mask) { return 32 - static_cast<unsigned>(std::countl_zero(mask)); }
 
-void CodeStream::EndStatement(std::string& out) {
-  if (statement_open_) out += kStatementEnd;
-  statement_open_ = false;
+// Puts out the bytes of a block that `keep` names, in order, and returns
+// where the next one goes. A run of them is one 16-byte copy: what it
+// writes past the run is overwritten by the next or lies beyond the end.
+char* PutRuns(const char* bytes, std::uint32_t keep, char* out, bool lowered) {
+  while (keep != 0) {
+    const auto start = static_cast<unsigned>(std::countr_zero(keep));
+    // Adding the run's lowest bit clears the run and sets the bit above it.
+    const std::uint32_t past = keep + (keep & (0u - keep));
+    const auto end = static_cast<unsigned>(std::countr_zero(past));
+    if (lowered) {
+      CopyBlockLowered(out, bytes + start);
+    } else {
+      CopyBlock(out, bytes + start);
+    }
+    out += end - start;
+    keep &= past;
+  }
+  return out;
 }
 
-void CodeStream::AddLine(std::string_view line, std::string& out) {
-  std::size_t first = 0;
-  while (first < line.size() && IsBlank(line[first])) ++first;
+}  // namespace
+
+void CodeStream::MakeRoom() {
+  sink_.Take(std::string_view(buffer_, fill_ - 1));
+  taken_ += fill_ - 1;
+  buffer_[0] = buffer_[fill_ - 1];
+  fill_ = 1;
+}
+
+void CodeStream::Flush() {
+  if (fill_ == 0) return;
+  sink_.Take(std::string_view(buffer_, fill_));
+  taken_ += fill_;
+  fill_ = 0;
+}
+
+bool CodeStream::BeginsWithoutCode(std::string_view line, std::size_t first) {
   std::size_t first_code = first;
-  while (first_code < line.size() && (IsBlank(line[first_code]) || line[first_code] == ':')) ++first_code;
+  if (first < line.size() && line[first] == ':') {
+    while (first_code < line.size() && (IsBlank(line[first_code]) || line[first_code] == ':')) ++first_code;
+  }
   // A comment line is one whatever comes before it: BASIC reads it so, and
   // so does the program's next pass. A line of empty statements holds no
   // code either (the program leaves a lone colon out).
-  const bool no_code =
-      first_code == line.size() || line[first_code] == '\'' || IsRemAt(line, first_code);
+  return first_code == line.size() || line[first_code] == '\'' ||
+         ((line[first_code] | 0x20) == 'r' && IsRemAt(line, first_code));
+}
+
+void CodeStream::Restart() {
+  in_literal_ = false;
+  continued_ = false;
+  statement_open_ = false;
+  fill_ = 0;
+  taken_ = 0;
+}
+
+void CodeStream::EndStatement() {
+  if (statement_open_) buffer_[fill_++] = kStatementEnd;
+  statement_open_ = false;
+}
+
+void CodeStream::AddLine(std::string_view line) {
+  const std::size_t size = line.size();
+  LineBlocks blocks(line);
+  // The first character that is not blank, and the masks of its block.
+  std::size_t first = size;
+  std::size_t at = 0;
+  BlockMasks masks;
+  std::uint32_t inside = 0;
+  const char* bytes = nullptr;
+  for (; at < size; at += kBlockBytes) {
+    bytes = blocks.At(at);
+    masks = ClassifyBlock(bytes);
+    inside = BitsInside(size, at);
+    if (const std::uint32_t others = ~masks.blank & inside; others != 0) {
+      first = at + static_cast<std::size_t>(std::countr_zero(others));
+      break;
+    }
+  }
+  const bool no_code = HoldsNoCode(line, first);
   if (no_code) {
     // Blank and comment lines between the pieces of a continued statement
     // leave it open: a comment moved off a piece stands there.
-    if (!continued_) EndLine(out);
+    if (!continued_) EndLine();
     return;
   }
 
-  const std::size_t line_start = out.size();
-  std::size_t code_end = line.size();  // where a comment begins
-  // Each character of the line puts out at most one character (itself or a
-  // statement end): the room is made once and written through a pointer.
-  out.resize(line_start + line.size());
-  char* const begin = out.data() + line_start;
-  char* put = begin;
-  const std::size_t size = line.size();
-  std::size_t at = first;
-  while (at < size) {
-    if (in_literal_) {
-      // Up to and with the closing quote; blanks inside are left out.
-      const void* quote = std::memchr(line.data() + at, '"', size - at);
-      const std::size_t stop =
-          quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - line.data()) + 1 : size;
-      for (; at < stop; ++at) {
-        if (!IsBlank(line[at])) *put++ = line[at];
-      }
-      if (quote != nullptr) in_literal_ = false;
-      continue;
-    }
-    const char c = line[at];
-    switch (KindOf(c)) {
-      case kBlankChar:
-        ++at;
+  // The line is scanned a block at a time, its state kept in locals
+  // (the buffer's writes could otherwise change the members for all the
+  // compiler knows). Between blocks the buffer is given room: a block puts
+  // out at most one character a byte and its copies write at most 31 bytes
+  // past where it starts, a line's end one character more, all within the
+  // buffer's spare 64 bytes.
+  if (fill_ > kBufferUsed) MakeRoom();
+  const std::uint64_t count_before = Count();
+  bool literal = in_literal_;
+  bool open = statement_open_;
+  char* out = buffer_ + fill_;
+  // Just past the last character before the comment that is not blank:
+  // every such character is put out or is a colon.
+  std::size_t last = first;
+  bool comment = false;
+  std::uint32_t ahead = ~masks.blank & inside & BitsFrom(static_cast<unsigned>(first - at));
+  for (;;) {
+    // `ahead`: the bytes of the block still to handle that are not blank.
+    while (ahead != 0) {
+      if (literal) {
+        // Up to and with the closing quote; blanks inside are left out.
+        const std::uint32_t quotes = masks.quote & ahead;
+        const std::uint32_t text = ahead & BitsToLowest(quotes);
+        out = PutRuns(bytes, text, out, false);
+        last = at + EndOfHighest(text);
+        ahead &= ~text;
+        if (quotes != 0) literal = false;
         continue;
-      case kCommentMark:
-        code_end = at;
-        break;
-      case kLetterR:
-        if (IsRemAt(line, at)) {
-          code_end = at;
+      }
+      const std::uint32_t events = (masks.quote | masks.mark) & ahead;
+      std::uint32_t code = ahead & BitsBelowLowest(events);
+      // A remark may begin where a run of code begins with R.
+      for (std::uint32_t r = masks.letter_r & code & ~(code << 1); r != 0; r &= r - 1) {
+        const auto bit = static_cast<unsigned>(std::countr_zero(r));
+        if (IsRemAt(line, at + bit)) {
+          code &= (1u << bit) - 1;
+          comment = true;
           break;
         }
-        [[fallthrough]];
-      case kCode:
-        // A run of code characters at a time.
-        statement_open_ = true;
-        if (ignore_letter_case_) {
-          do {
-            *put++ = LowerAscii(line[at++]);
-          } while (at < size && KindOf(line[at]) == kCode);
-        } else {
-          do {
-            *put++ = line[at++];
-          } while (at < size && KindOf(line[at]) == kCode);
-        }
-        continue;
-      case kColon:
-        if (statement_open_) *put++ = kStatementEnd;
-        statement_open_ = false;
-        ++at;
-        continue;
-      case kQuote:
-        in_literal_ = true;
-        *put++ = c;
-        statement_open_ = true;
-        ++at;
-        continue;
+      }
+      if (code != 0) {
+        out = PutRuns(bytes, code, out, ignore_letter_case_);
+        last = at + EndOfHighest(code);
+        open = true;
+      }
+      if (comment || events == 0) break;
+      const auto stop = static_cast<unsigned>(std::countr_zero(events));
+      const char c = bytes[stop];
+      if (c == '\'') {
+        comment = true;
+        break;
+      }
+      last = at + stop + 1;
+      if (c == '"') {
+        *out++ = c;
+        literal = true;
+        open = true;
+      } else {
+        if (open) *out++ = kStatementEnd;
+        open = false;
+      }
+      ahead &= BitsFrom(stop + 1);
     }
-    break;  // a comment begins
+    at += kBlockBytes;
+    if (comment || at >= size) break;
+    fill_ = static_cast<std::size_t>(out - buffer_);
+    if (fill_ > kBufferUsed) MakeRoom();
+    out = buffer_ + fill_;
+    bytes = blocks.At(at);
+    masks = ClassifyBlock(bytes);
+    ahead = ~masks.blank & BitsInside(size, at);
   }
-  out.resize(line_start + static_cast<std::size_t>(put - begin));
+  fill_ = static_cast<std::size_t>(out - buffer_);
+  in_literal_ = literal;
+  statement_open_ = open;
 
   // A line whose code ends with a blank and "_" goes on in the next one.
-  std::size_t last = code_end;
-  while (last > 0 && IsBlank(line[last - 1])) --last;
   continued_ = last > first && line[last - 1] == '_' && (last - 1 == first || IsBlank(line[last - 2]));
   if (!continued_) {
-    EndLine(out);
+    EndLine();
     return;
   }
-  // The mark was the last character put out.
-  if (out.size() > line_start) out.pop_back();
+  // The mark was the last character put out (and MakeRoom keeps the last one).
+  if (Count() > count_before) --fill_;
   // A literal goes on in the next line only where the program cut a long
   // statement inside one, which it does after a comma; any other literal
   // ends with its line, as in BASIC.
@@ -153,12 +217,12 @@ void CodeStream::AddLine(std::string_view line, std::string& out) {
   if (!(before_mark > first && line[before_mark - 1] == ',')) in_literal_ = false;
 }
 
-void CodeStream::EndLine(std::string& out) {
+void CodeStream::EndLine() {
   continued_ = false;
   in_literal_ = false;
-  EndStatement(out);
+  EndStatement();
 }
 
-void CodeStream::End(std::string& out) { EndLine(out); }
+void CodeStream::End() { EndLine(); }
 
 }  // namespace qor

@@ -16,6 +16,9 @@ void DocumentationSeams::WriteGapComments(StatementClassCode statement_class) { 
 void DocumentationSeams::StartGapCollection() { to_.notes.StartGapCollection(); }
 void DocumentationSeams::EndGapCollection() { to_.notes.EndGapCollection(); }
 void DocumentationSeams::TakeTrailingComment(ClassifiedStatement& statement) {
+  // A statement without a comment mark has no trailing comment to take, and
+  // most statements have none: they need not be read again.
+  if (!Contains(statement.StatementText, texts_.CommentMark)) return;
   to_.notes.TakeTrailingComment(statement);
 }
 void DocumentationSeams::WriteMovedComment() { to_.notes.WriteMovedComment(); }

@@ -32,8 +32,9 @@ struct DocumentationSubsystems {
 
 class DocumentationSeams : public EngineSeams {
  public:
-  DocumentationSeams(DocumentationSubsystems subsystems, const EchoState& echo, Console& console)
-      : to_(subsystems), echo_(echo), console_(console) {}
+  DocumentationSeams(DocumentationSubsystems subsystems, const FixedTexts& texts, const EchoState& echo,
+                     Console& console)
+      : to_(subsystems), texts_(texts), echo_(echo), console_(console) {}
 
   void QuestionableColonNote(const std::string& statement) override;
   void WriteMainlineNotes(const std::string& last_mainline_code, StatementClassCode previous_class,
@@ -63,6 +64,7 @@ class DocumentationSeams : public EngineSeams {
 
  private:
   DocumentationSubsystems to_;
+  const FixedTexts& texts_;
   const EchoState& echo_;
   Console& console_;
 };

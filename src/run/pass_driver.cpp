@@ -71,7 +71,7 @@ void PassDriver::RunPass() {
   pass.StatementCounter = -32768;
   pass.PageNumberText = "1";
   pass.PreviousOutputLine.clear();
-  pass.PreviousStatement.clear();
+  pass.PreviousStatementContinued = false;
 
   SelectScreenRows(state_, console_);
   if (!state_.HeaderDone) WriteListingHeader();
@@ -109,7 +109,7 @@ class PassDriver::PassReading : public ReadingSeams {
  public:
   explicit PassReading(PassDriver& driver) : driver_(driver) {}
 
-  void LineRead() override {
+  void ReadingProgress() override {
     PassDriver& d = driver_;
     if (d.settings_.EchoAllText || d.settings_.EchoRoutinesOnly) return;
     if (d.flags_.LinesRead == 1) d.echo_.EchoDelay = 1;
@@ -127,7 +127,7 @@ class PassDriver::PassReading : public ReadingSeams {
   void ConfirmColonComment(std::string& line) override { driver_.ConfirmColonComment(line); }
   void CollectGapComment(std::string& line) override { driver_.CollectGapComment(line); }
   void LineTaken(bool first) override {
-    driver_.CheckContinuation();
+    if (driver_.pass_.PreviousStatementContinued) driver_.CheckContinuation();
     if (first) driver_.CheckEmbeddedRequest();
   }
   void CheckTabs(std::string& statement) override { ConfirmTabs(statement, driver_.console_, driver_.waits_); }
@@ -172,7 +172,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
   }
   ProcessStatement();
   // Only a dialect without continuations looks back at it.
-  if (pass.ContinuationDialect != 0) pass.PreviousStatement = pass.StatementText;
+  if (pass.ContinuationDialect != 0) pass.PreviousStatementContinued = pass.StatementText.ends_with('_');
   // The pass ends with the cycle that took the last line; no empty cycle
   // follows it.
   return reader_->Exhausted() ? CycleResult::SourceExhausted : CycleResult::Continue;
@@ -180,7 +180,7 @@ PassDriver::CycleResult PassDriver::StatementCycle() {
 
 void PassDriver::CheckContinuation() {
   PassState& pass = pass_;
-  if (pass.ContinuationDialect == 0 || !pass.PreviousStatement.ends_with('_')) return;
+  if (pass.ContinuationDialect == 0 || !pass.PreviousStatementContinued) return;
   dialogs_.Message("Illegal continuation characters found for VBWIN");
   help_.ShowHelpScreen("vbx00000");
   // A view chosen by the user stays the user's; one set here ends with
@@ -189,14 +189,16 @@ void PassDriver::CheckContinuation() {
   state_.ViewOnly = true;
   echo_screen_.ShowEchoScreen();
   // Once for each continued statement, however many own lines follow it.
-  pass.PreviousStatement.clear();
+  pass.PreviousStatementContinued = false;
 }
 
 void PassDriver::CheckEmbeddedRequest() {
   PassState& pass = pass_;
   RunSettings& settings = settings_;
-  StripLeadingTabs(pass.SourceLine);
-  const std::optional<std::string> recorded = EmbeddedRequestOptions(pass.SourceLine, texts_.ProgramName);
+  // The line is not yet prepared as a statement: the request is looked for
+  // in the line as read.
+  StripLeadingTabs(pass.StatementText);
+  const std::optional<std::string> recorded = EmbeddedRequestOptions(pass.StatementText, texts_.ProgramName);
   pass.EmbeddedRequestFound = recorded.has_value();
   if (recorded && settings.OptionString.empty()) {
     settings.OptionString = "/" + *recorded;
@@ -268,21 +270,22 @@ void PassDriver::ShowProcessingNotice() {
 }
 
 void PassDriver::ProcessStatement() {
-  if (flags_.FirstDisplayPending) {
-    flags_.FirstDisplayPending = false;
-    if (!settings_.EchoAllText) {
-      echo_.EchoDelay = 1;
-      echo_screen_.ShowProgressBanner(pass_.FileSpec);
-      if (settings_.EchoRoutinesOnly) {
-        console_.SetColor(kBlinkingWhite, kBlack);
-        console_.Print(Spaces(30) + "Displaying Routines Only");
-        console_.SetColor(kGrey, kBlack);
-        console_.PrintLine("(main module)");
-      }
-    }
-  }
+  if (flags_.FirstDisplayPending) ShowFirstDisplay();
   // The engine pauses after each statement it writes (the echo pause).
   engine_.ProcessStatement(pass_.StatementText);
+}
+
+void PassDriver::ShowFirstDisplay() {
+  flags_.FirstDisplayPending = false;
+  if (settings_.EchoAllText) return;
+  echo_.EchoDelay = 1;
+  echo_screen_.ShowProgressBanner(pass_.FileSpec);
+  if (settings_.EchoRoutinesOnly) {
+    console_.SetColor(kBlinkingWhite, kBlack);
+    console_.Print(Spaces(30) + "Displaying Routines Only");
+    console_.SetColor(kGrey, kBlack);
+    console_.PrintLine("(main module)");
+  }
 }
 
 void PassDriver::AbortByUser() {
@@ -304,7 +307,7 @@ void PassDriver::EndOfPass() {
   PageBreak(PageKind::Last);
   engine_.EndPass();
   engine_.ReleaseBuffers();
-  for (std::string* text : {&pass.SourceLine, &pass.StatementText, &pass.PreviousOutputLine, &pass.PreviousStatement}) {
+  for (std::string* text : {&pass.StatementText, &pass.PreviousOutputLine}) {
     text->shrink_to_fit();
   }
   state_.StepMarker = "6.0";

@@ -99,6 +99,9 @@ class PassDriver {
   void CheckEmbeddedRequest();
   void RestartOutput();
   void ProcessStatement();
+  // The banner of a pass that does not echo the listing, before its first
+  // statement.
+  void ShowFirstDisplay();
   void EndOfPass();
   // A source that is a symbolic link: the file it leads to is formatted,
   // with its work file and backup beside it, and the link stays a link.

@@ -19,7 +19,7 @@ Program::Program(Console& console_in, DosFiles& files_in, DialogPresenter& prese
       writer(files, console, settings, flags),
       drop_region(flags),
       echo_screen(console, texts, state, request, echo, flags, dialogs, waits),
-      seams({notes, nesting, pages, procedures, form_text, includes, echo_screen, pass_driver}, echo, console),
+      seams({notes, nesting, pages, procedures, form_text, includes, echo_screen, pass_driver}, texts, echo, console),
       engine(settings, flags, state, pass, texts, writer, seams),
       nesting(texts, settings, flags, pass, writer, console, waits),
       notes(texts, settings, flags, state, pass, writer, console, waits, echo_screen),

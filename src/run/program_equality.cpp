@@ -40,22 +40,11 @@ void ProgramComparison::Side::Consume(std::size_t count) {
   DropComparedChars(chars, head);
 }
 
-void ProgramComparison::Side::ConsumeCode(std::size_t count) {
-  head += count;
-  if (head == chars.size()) {
-    chars.clear();
-    head = 0;
-  } else {
-    DropComparedChars(chars, head);
-  }
-}
-
 void ProgramComparison::Side::PushLine(long number, std::string_view text, std::size_t count) {
   if (used_lines == lines.size()) lines.emplace_back();
   Line& line = lines[used_lines++];
   line.number = number;
   line.text.assign(ReportedPart(text));
-  produced = true;
   line.remaining = count;
 }
 
@@ -63,11 +52,8 @@ void ProgramComparison::Add(Side& side, std::string_view line) {
   ++side.lines_read;
   if (Differs()) return;
   const std::size_t before = side.chars.size();
-  side.code.AddLine(line, side.chars);
-  if (!name_lines_) {
-    if (side.chars.size() > before) side.produced = true;
-    return CompareCode();
-  }
+  side.code.AddLine(line);
+  side.code.Flush();
   if (side.chars.size() > before) {
     side.PushLine(side.lines_read, line, side.chars.size() - before);
   }
@@ -79,11 +65,8 @@ void ProgramComparison::End(Side& side) {
   side.ended = true;
   if (Differs()) return;
   const std::size_t before = side.chars.size();
-  side.code.End(side.chars);
-  if (!name_lines_) {
-    if (side.chars.size() > before) side.produced = true;
-    return CompareCode();
-  }
+  side.code.End();
+  side.code.Flush();
   // A statement that ends with the text belongs to its last line.
   if (side.chars.size() > before) {
     if (!side.HoldsLines()) side.PushLine(side.lines_read, {}, 0);
@@ -114,20 +97,6 @@ void ProgramComparison::Compare() {
   const bool listing_short = listing_.ended && listing_.Held() == 0 && source_.Held() > 0;
   if (source_short) difference_ = CodeDifference{0, "", listing_.HeadLine(), listing_.HeadText()};
   if (listing_short) difference_ = CodeDifference{source_.HeadLine(), source_.HeadText(), 0, ""};
-}
-
-void ProgramComparison::CompareCode() {
-  const std::size_t run = std::min(source_.Held(), listing_.Held());
-  const char* const source_at = source_.chars.data() + source_.head;
-  if (!std::equal(source_at, source_at + run, listing_.chars.data() + listing_.head)) {
-    difference_ = CodeDifference{};
-    return;
-  }
-  source_.ConsumeCode(run);
-  listing_.ConsumeCode(run);
-  const bool one_short = (source_.ended && source_.Held() == 0 && listing_.Held() > 0) ||
-                         (listing_.ended && listing_.Held() == 0 && source_.Held() > 0);
-  if (one_short) difference_ = CodeDifference{};
 }
 
 ListingCheck CheckListingHoldsProgram(DosFiles& files, std::string_view source, std::string_view listing,

@@ -36,21 +36,7 @@ std::string_view ReportedPart(std::string_view line);
 class ProgramComparison {
  public:
   // `ignore_letter_case`: the listing was lowered outside its literals.
-  // Without `name_lines` only whether the texts differ is found: the lines
-  // are neither counted against the code nor kept, and a difference names
-  // none (for a caller that reads the texts again to report one).
-  explicit ProgramComparison(bool ignore_letter_case, bool name_lines = true)
-      : ignore_letter_case_(ignore_letter_case), name_lines_(name_lines), source_(ignore_letter_case),
-        listing_(ignore_letter_case) {}
-
-  bool IgnoresLetterCase() const { return ignore_letter_case_; }
-  // TRUE once a line of the listing has put out code.
-  bool ListingHadCode() const { return listing_.produced; }
-  // The listing starts again from its first line; only while it has put out
-  // no code (what was compared cannot be taken back).
-  void RestartListing() {
-    if (!ListingHadCode()) listing_ = Side(ignore_letter_case_);
-  }
+  explicit ProgramComparison(bool ignore_letter_case) : source_(ignore_letter_case), listing_(ignore_letter_case) {}
 
   void AddSourceLine(std::string_view line) { Add(source_, line); }
   void AddListingLine(std::string_view line) { Add(listing_, line); }
@@ -67,17 +53,15 @@ class ProgramComparison {
 
  private:
   // The code of one text not yet compared, with the lines it came from.
-  class Side {
+  class Side : public CodeSink {
    public:
-    explicit Side(bool ignore_letter_case) : code(ignore_letter_case) {}
+    explicit Side(bool ignore_letter_case) : code(ignore_letter_case, *this) {}
     std::size_t Held() const { return chars.size() - head; }
     // The line the next character held came from.
     const std::string& HeadText() const { return Front().text; }
     long HeadLine() const { return Front().number; }
     // Drops `count` compared characters, all of the head line.
     void Consume(std::size_t count);
-    // Drops `count` compared characters (lines not named).
-    void ConsumeCode(std::size_t count);
 
     struct Line {
       long number = 0;
@@ -100,17 +84,15 @@ class ProgramComparison {
     std::size_t used_lines = 0;
     long lines_read = 0;
     bool ended = false;
-    bool produced = false;  // code was put out
+
+   private:
+    void Take(std::string_view code_chars) override { chars.append(code_chars); }
   };
 
   void Add(Side& side, std::string_view line);
   void End(Side& side);
   void Compare();
-  // The same without lines: as far as both sides hold code.
-  void CompareCode();
 
-  bool ignore_letter_case_;
-  bool name_lines_;
   Side source_;
   Side listing_;
   std::optional<CodeDifference> difference_;

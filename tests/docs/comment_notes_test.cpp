@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,32 @@ TEST(CommentLines, TrailingCommentMarkIsTheFirstOutsideLiterals) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.statement);
     EXPECT_EQ(FindTrailingCommentMark(row.statement, "'"), row.mark);
+  }
+}
+
+// The search jumps between quotes and marks: it must find what a walk over
+// every character finds, for marks of one and of more characters.
+TEST(CommentLines, TrailingCommentMarkSearchAgreesWithAWalkOverEveryCharacter) {
+  const auto walk = [](std::string_view statement, std::string_view mark) {
+    bool in_literal = false;
+    for (std::size_t at = 0; at < statement.size(); ++at) {
+      if (statement[at] == '"') {
+        in_literal = !in_literal;
+      } else if (!in_literal && statement.substr(at).starts_with(mark)) {
+        return at;
+      }
+    }
+    return std::string_view::npos;
+  };
+  std::mt19937 random(15);
+  const std::string alphabet = "\"''REM x";
+  for (const std::string_view mark : {"'", "REM", ""}) {
+    for (int round = 0; round < 3000; ++round) {
+      std::string statement(random() % 12, ' ');
+      for (char& c : statement) c = alphabet[random() % alphabet.size()];
+      SCOPED_TRACE("[" + std::string(mark) + "] " + statement);
+      EXPECT_EQ(FindTrailingCommentMark(statement, mark), walk(statement, mark));
+    }
   }
 }
 

@@ -115,6 +115,31 @@ TEST_F(EchoScreenTest, AnEscAnsweredRightAfterThePauseIsNotAskedAgainAtThePoll) 
   EXPECT_EQ(console.Transcript().size(), 1u) << "one question for one Esc";
 }
 
+// A headless run is polled now and then, only for the signals a poll acts
+// on; an abort asked for meanwhile is still asked about at the next
+// statement, and a watched screen is polled at every statement.
+TEST_F(EchoScreenTest, AnUnwatchedScreenIsPolledNowAndThenButAnAbortRequestAtOnce) {
+  int reads = 0;
+  console.SetInterruptCheck([&reads] { ++reads; });
+  console.SetScreenWatched(false);
+  screen.ShowEchoScreen();
+  for (int statement = 0; statement < 1000; ++statement) screen.PollKeyboard();
+  EXPECT_GE(reads, 1000 / EchoScreen::kUnwatchedPollInterval);
+  EXPECT_LE(reads, 1000 / EchoScreen::kUnwatchedPollInterval + 1);
+
+  echo.AbortRequested = true;
+  console.PushPromptKey(Key::AltOf('N'));
+  EXPECT_EQ(screen.PollKeyboard(), EchoScreen::PollResult::Continue);
+  ASSERT_EQ(console.Transcript().size(), 1u);
+  EXPECT_EQ(console.Transcript()[0].text, "Abort Processing ?");
+
+  console.SetScreenWatched(true);
+  screen.ShowEchoScreen();
+  reads = 0;
+  for (int statement = 0; statement < 10; ++statement) screen.PollKeyboard();
+  EXPECT_EQ(reads, 10);
+}
+
 }  // namespace
 }  // namespace qor
 
