@@ -96,6 +96,9 @@ std::size_t FindCommentStart(std::string_view text) {
   // parity of the quotes before it; once both are found only the quotes of
   // the rest are counted. The parity of the total then picks one of them.
   constexpr std::size_t npos = std::string_view::npos;
+  // Most lines hold neither an apostrophe nor "REM ", and so no comment:
+  // two memchr searches tell them without the walk below.
+  if (text.find('\'') == npos && text.find("REM ") == npos) return npos;
   std::size_t first_mark[2] = {npos, npos};
   std::size_t quotes_before = 0;
   const std::size_t size = text.size();
