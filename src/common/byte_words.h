@@ -30,6 +30,15 @@ inline std::uint64_t LoadWord(const char* text, std::size_t count) {
       std::memcpy(&word, text, 8);
       return word;
     }
+    // From four to seven characters: two loads of four that overlap in the
+    // middle, where both hold the same characters in the same bytes.
+    if (count >= 4) {
+      std::uint32_t low = 0;
+      std::uint32_t high = 0;
+      std::memcpy(&low, text, 4);
+      std::memcpy(&high, text + count - 4, 4);
+      return std::uint64_t{low} | (std::uint64_t{high} << (8 * (count - 4)));
+    }
   }
   for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
   return word;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "common/basic_text.h"
 #include "common/byte_words.h"
@@ -154,6 +155,54 @@ void KeepOnly(std::string& text, std::string_view part) {
 }
 }  // namespace
 
+namespace {
+// The eight characters of `word` as `UpperAscii` makes each, all at once: a
+// byte from "a" to "z" loses its 0x20 bit, every other byte (those above
+// 127 too) stays. The sums test the low seven bits of each byte against
+// "a" and beyond "z" in its high bit; none carries into the next byte.
+constexpr std::uint64_t UpperAsciiWord(std::uint64_t word) {
+  constexpr std::uint64_t kLowSevenBits = 0x7f7f7f7f7f7f7f7fULL;
+  const std::uint64_t low = word & kLowSevenBits;
+  const std::uint64_t from_a = low + kByteOnes * (0x80 - 'a');
+  const std::uint64_t beyond_z = low + kByteOnes * (0x80 - 'z' - 1);
+  const std::uint64_t lower_case = from_a & ~beyond_z & ~word & kByteHighBits;
+  return word ^ (lower_case >> 2);
+}
+
+// Makes `first_word` the first word of `code` (up to its first blank or
+// ":"), upper case. A word of up to 16 characters, nearly every one, is
+// found, upper-cased and copied eight characters at a time, with one copy
+// into the string; a character at a time costs several times more.
+void TakeFirstWord(std::string_view code, std::string& first_word) {
+  constexpr std::size_t kShortWord = 16;
+  if constexpr (std::endian::native == std::endian::little) {
+    char upper[kShortWord];
+    for (std::size_t at = 0; at < kShortWord && at < code.size(); at += 8) {
+      const std::uint64_t word = WordAt(code.data(), at, code.size());
+      // The lowest flagged byte is a true stop (`BytesEqualTo` over-flags
+      // only above a match); the zero bytes past the text are no stop.
+      const std::uint64_t stops = BytesEqualTo(word, ' ') | BytesEqualTo(word, ':');
+      const std::uint64_t upper_word = UpperAsciiWord(word);
+      std::memcpy(upper + at, &upper_word, 8);
+      if (stops != 0) {
+        first_word.assign(upper, at + static_cast<std::size_t>(std::countr_zero(stops)) / 8);
+        return;
+      }
+      if (at + 8 >= code.size()) {
+        first_word.assign(upper, code.size());
+        return;
+      }
+    }
+  }
+  // A longer word, a character at a time.
+  first_word.clear();
+  for (const char c : code) {
+    if (c == ' ' || c == ':') break;
+    first_word.push_back(UpperAscii(c));
+  }
+}
+}  // namespace
+
 std::string_view SplitStatement(std::string_view text, std::size_t comment_start, std::string& comment,
                                 std::string& first_word) {
   std::string_view code;
@@ -164,14 +213,7 @@ std::string_view SplitStatement(std::string_view text, std::size_t comment_start
     code = TrimmedSpan(text.substr(0, comment_start));
     comment.assign(TrimmedSpan(code.empty() ? text : text.substr(comment_start)));
   }
-  // One plain loop (`find_first_of` calls memchr for every character, and
-  // a copy and a pass to upper-case it cost more than the few characters
-  // of a word).
-  first_word.clear();
-  for (const char c : code) {
-    if (c == ' ' || c == ':') break;
-    first_word.push_back(UpperAscii(c));
-  }
+  TakeFirstWord(code, first_word);
   return code;
 }
 

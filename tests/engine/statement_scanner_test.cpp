@@ -132,6 +132,22 @@ TEST(StatementScannerTest, CommentSearchAgreesWithItsDefinitionOnRandomTexts) {
   }
 }
 
+TEST(StatementScannerTest, FirstWordAgreesWithItsDefinitionOnRandomTexts) {
+  // The letters at both ends of the alphabet in both cases, the signs just
+  // beside them, bytes above 127 (which stay as they are) and the two
+  // stops, in words on both sides of 8 and 16 characters.
+  const std::string alphabet = "aAzZmM`{@[0 :\xe1\x81\xfa";
+  std::mt19937 random(16);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    SCOPED_TRACE(text);
+    std::string code = text;
+    const SplitParts parts = SplitStatement(code);
+    ASSERT_EQ(parts.first_word, FirstWordOf(code));
+  }
+}
+
 TEST(StatementScannerTest, ColonRules) {
   struct Row {
     std::string statement;
