@@ -35,6 +35,14 @@ std::string FitToWidth(std::string_view text, int width);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
+// LTRIM$ and RTRIM$ of a string of the caller's, in place: its buffer is
+// kept for the next text it holds.
+inline void DropLeadingBlanks(std::string& text) { text.erase(0, text.size() - SkipLeadingBlanks(text).size()); }
+inline void DropTrailingBlanks(std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  text.erase(end);
+}
 // Blanks and tabs on both sides.
 std::string TrimBlanksAndTabs(std::string_view text);
 // Blanks and tabs at the end only.

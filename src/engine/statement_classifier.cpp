@@ -163,25 +163,4 @@ Classification ClassifyCode(std::string_view upper_code, std::string_view first_
   return c;
 }
 
-ClassifiedCode ClassifyStatement(std::string_view code, std::string_view comment, std::string_view first_word,
-                                 bool form_mode) {
-  ClassifiedCode found;
-  // The code part is already trimmed of blanks and tabs.
-  found.code = code;
-  found.classification = ClassifyCode(code, first_word, form_mode);
-  // A keyword statement loses its terminal colon, so the next pass reads it
-  // without one: it is classified as that pass will see it ("IF A THEN:" is
-  // a block IF, "END SUB:" an END SUB), and formatting stays stable.
-  // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
-  // A colon inside a literal that the line leaves open is part of its text.
-  found.loses_terminal_colon = comment.empty() && code.ends_with(':') &&
-                               IsKeywordClass(found.classification.statement_class) && !EndsInsideLiteral(code);
-  if (found.loses_terminal_colon) {
-    code.remove_suffix(1);
-    found.code = AfterIndentation(WithoutTrailingBlanksAndTabs(code));
-    found.classification = ClassifyCode(found.code, first_word, form_mode);
-  }
-  return found;
-}
-
 }  // namespace qor

@@ -8,6 +8,7 @@
 
 #include "engine/classified_statement.h"
 #include "engine/statement_class.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
 
@@ -79,8 +80,28 @@ struct ClassifiedCode {
 // Classifies a statement whose code part is not empty from its code part
 // (trimmed), its trailing comment and its first word (upper case). It
 // changes nothing: what a class does to the engine (form mode, levels,
-// pages, the nesting analysis) is the engine's next step.
-ClassifiedCode ClassifyStatement(std::string_view code, std::string_view comment, std::string_view first_word,
-                                 bool form_mode);
+// pages, the nesting analysis) is the engine's next step. Inline, so that
+// the engine's one call a statement fills its record without a record of
+// its own in between.
+inline ClassifiedCode ClassifyStatement(std::string_view code, std::string_view comment, std::string_view first_word,
+                                        bool form_mode) {
+  ClassifiedCode found;
+  // The code part is already trimmed of blanks and tabs.
+  found.code = code;
+  found.classification = ClassifyCode(code, first_word, form_mode);
+  // A keyword statement loses its terminal colon, so the next pass reads it
+  // without one: it is classified as that pass will see it ("IF A THEN:" is
+  // a block IF, "END SUB:" an END SUB), and formatting stays stable.
+  // "FOR I = 1 TO 3: NEXT:" loses its colon as a FOR and is then no FOR.
+  // A colon inside a literal that the line leaves open is part of its text.
+  found.loses_terminal_colon = comment.empty() && code.ends_with(':') &&
+                               IsKeywordClass(found.classification.statement_class) && !EndsInsideLiteral(code);
+  if (found.loses_terminal_colon) {
+    code.remove_suffix(1);
+    found.code = AfterIndentation(WithoutTrailingBlanksAndTabs(code));
+    found.classification = ClassifyCode(found.code, first_word, form_mode);
+  }
+  return found;
+}
 
 }  // namespace qor

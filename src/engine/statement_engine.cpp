@@ -125,7 +125,7 @@ void StatementEngine::ScanAndIndent(std::string_view statement_text, bool number
   const StatementClassCode cls = statement_.StatementClass;
 
   if (IsProcedureHeader(cls)) {
-    text = TrimLeft(text);
+    DropLeadingBlanks(text);
     seams_.WriteMainlineNotes(state_.LastMainlineCode, state_.PreviousClass, state_.LastWrittenWasCommentLine);
   }
   seams_.WriteGapComments(cls);
@@ -136,25 +136,26 @@ void StatementEngine::ScanAndIndent(std::string_view statement_text, bool number
     WriteNoteLine(texts_.CommentMark + "*NOTE: Terminal colon removed from the next statement.", kYellow);
     text.pop_back();
     // What stood before the colon is read back trimmed by the next pass.
-    text = TrimRight(text);
+    DropTrailingBlanks(text);
   }
 
   if (IsProcedureHeader(cls)) {
     seams_.CheckProcedureLevel(state_.IndentLevel);
     if (state_.IndentLevel != 0) {
       indentation_.KeepExtraUnit();
-      text = Trim(text);
+      DropTrailingBlanks(text);
+      DropLeadingBlanks(text);
     }
   }
 
   // Numbered lines are written without block indentation.
-  if (numbered_line) text = TrimLeft(text);
+  if (numbered_line) DropLeadingBlanks(text);
 
   statement_.IsCommentLine = comment_line;
   if (comment_line) {
     if (IsHeadingCommentText(text)) {
       statement_.IsHeadingComment = true;
-      text = TrimLeft(text);
+      DropLeadingBlanks(text);
     } else if (!statement_.Classified) {
       // The indentation gave a comment line its level only; the main-module
       // and SELECT units come here. A comment line that was classified (a
