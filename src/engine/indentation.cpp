@@ -24,14 +24,6 @@ std::size_t PadWidth(int units, int columns) {
 
 std::string IndentPad(int units, int columns) { return std::string(PadWidth(units, columns), ' '); }
 
-std::string_view Indentation::SplitStatementParts(ClassifiedStatement& statement, std::string_view text) {
-  const std::string_view code =
-      SplitStatement(text, FindCommentStart(text), statement.CommentPart, statement.FirstWord);
-  statement.HasCode = !code.empty();
-  if (state_.IndentLevel < 0) state_.IndentLevel = 0;
-  return code;
-}
-
 void Indentation::ApplyIndentation(ClassifiedStatement& statement, std::string_view code, bool label_line_candidate) {
   const std::string& comment = statement.CommentPart;
   const int columns = settings_.IndentColumns;

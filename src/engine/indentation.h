@@ -52,8 +52,14 @@ class Indentation {
   // Splits `text` (the statement as read, without its line number) into its
   // code part, which it returns as a view into `text`, and the statement's
   // trailing comment and first word. A level below 0 left by a closer is
-  // read as 0 from here on.
-  std::string_view SplitStatementParts(ClassifiedStatement& statement, std::string_view text);
+  // read as 0 from here on. (Inline: it is the engine's once a statement.)
+  std::string_view SplitStatementParts(ClassifiedStatement& statement, std::string_view text) {
+    const std::string_view code =
+        SplitStatement(text, FindCommentStart(text), statement.CommentPart, statement.FirstWord);
+    statement.HasCode = !code.empty();
+    if (state_.IndentLevel < 0) state_.IndentLevel = 0;
+    return code;
+  }
 
   // Makes the statement text the indented `code` (its code part) and the
   // aligned comment, and updates the level; the statement has been
