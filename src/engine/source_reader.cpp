@@ -91,9 +91,10 @@ bool SourceReader::IsOwnLine(std::string_view statement) const {
       at_end_ = true;
       return;
     }
-    if (int error = source_.ReadLine(line); error != 0) {
+    if (int error = source_.ReadLine(line, more_lines_known_); error != 0) {
       // A failed read is not the end of the source.
       read_error_ = error;
+      more_lines_known_ = false;
       line.clear();
       plain_line_ = true;
       first_character_ = 0;

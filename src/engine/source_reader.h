@@ -26,7 +26,10 @@ class LineSource {
   virtual ~LineSource() = default;
   virtual bool AtEnd() = 0;
   // The next line without its line end; a DOS error number, 0 when read.
-  virtual int ReadLine(std::string& line) = 0;
+  // `more` is set when the source already knows that another line follows
+  // (AtEnd would be FALSE): most lines then cost no second call. Clear, it
+  // tells nothing, and AtEnd is asked.
+  virtual int ReadLine(std::string& line, bool& more) = 0;
 };
 
 // The lines of a source held in memory.
@@ -34,8 +37,9 @@ class VectorLineSource : public LineSource {
  public:
   explicit VectorLineSource(const std::vector<std::string>& lines) : lines_(lines) {}
   bool AtEnd() override { return next_ >= lines_.size(); }
-  int ReadLine(std::string& line) override {
+  int ReadLine(std::string& line, bool& more) override {
     line = lines_[next_++];
+    more = next_ < lines_.size();
     return 0;
   }
 
@@ -94,6 +98,7 @@ class SourceReader {
   // The source has no more lines.
   bool Exhausted() {
     if (at_end_) return true;
+    if (more_lines_known_) return false;
     more_lines_known_ = !source_.AtEnd();
     return !more_lines_known_;
   }
@@ -144,7 +149,8 @@ class SourceReader {
   // The first character of that line after its indentation (0 for none).
   char first_character_ = 0;
   bool at_end_ = false;
-  // `Exhausted` found another line to come, and none was read since.
+  // Another line is known to come (the source said so with the line read
+  // last, or `Exhausted` asked), and none was read since.
   bool more_lines_known_ = false;
   int read_error_ = 0;
 };

@@ -61,6 +61,7 @@ bool DocumentationSeams::ListIncludedModule(const std::string& metacommand) {
 }
 
 void DocumentationSeams::EchoPause() {
+  if (to_.echo_screen.PauseIsIdle()) return;
   to_.echo_screen.EchoPause();
   if (echo_.AbortRequested && to_.echo_screen.AskAbort()) to_.pass_driver.AbortByUser();
 }
