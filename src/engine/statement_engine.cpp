@@ -8,6 +8,7 @@
 #include "common/screen_colours.h"
 #include "engine/echo_colours.h"
 #include "engine/heading_box.h"
+#include "engine/long_statement_split.h"
 #include "engine/output_line.h"
 #include "engine/output_steps.h"
 #include "engine/quick_text_tests.h"
@@ -337,7 +338,9 @@ void StatementEngine::DocumentStatement() {
   // A control block is fitted on its page before the statement is split,
   // so that the blank line before it does not fall between its pieces.
   if (steps & kFitsOnPage) seams_.FitControlBlockOnPage(cls);
-  if (!(steps & kProcedureHeader)) split_ = seams_.SplitLongStatement(statement_);
+  // A statement within the line limit is never cut: the splitter is not
+  // asked (a procedure header is, in its own steps).
+  if (!(steps & kProcedureHeader) && text.size() > kLineLimit) split_ = seams_.SplitLongStatement(statement_);
   if (steps & kRoutineEnd) TrimLeftInPlace(text);
 
   BlockLabels::Statement labelled;
