@@ -1,25 +1,12 @@
 #include "common/basic_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/logical.h"
 
 namespace qor {
-
-std::string_view SkipLeadingBlanks(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
-  return text.substr(start);
-}
-
-int StartsWith(std::string_view text, std::string_view prefix) {
-  return Logical(SkipLeadingBlanks(text).starts_with(prefix));
-}
-
-int EndsWith(std::string_view text, std::string_view suffix) {
-  return Logical(text.ends_with(suffix));
-}
 
 std::string FitToWidth(std::string_view text, int width) {
   std::string result(SkipLeadingBlanks(text));
@@ -41,20 +28,6 @@ std::string Trim(std::string_view text) { return TrimRight(SkipLeadingBlanks(tex
 std::string TrimBlanksAndTabs(std::string_view text) { return TrimRightBlanksAndTabs(AfterIndentation(text)); }
 
 std::string TrimRightBlanksAndTabs(std::string_view text) { return std::string(WithoutTrailingBlanksAndTabs(text)); }
-
-// Plain loops: a search for characters not in a set of two calls memchr for
-// every character.
-std::string_view AfterIndentation(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  return text.substr(start);
-}
-
-std::string_view WithoutTrailingBlanksAndTabs(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return text.substr(0, end);
-}
 
 void StripLeadingTabs(std::string& text) {
   const std::size_t tabs = text.find_first_not_of('\t');
@@ -105,10 +78,6 @@ long long InStr(std::string_view text, std::string_view what, long long start) {
 long long InStrRev(std::string_view text, std::string_view what) {
   std::size_t found = text.rfind(what);
   return found == std::string_view::npos ? 0 : static_cast<long long>(found) + 1;
-}
-
-bool Contains(std::string_view text, std::string_view what) {
-  return text.find(what) != std::string_view::npos;
 }
 
 long long FileNameDot(std::string_view path) {

@@ -1,23 +1,38 @@
 #pragma once
 // Text helpers in the manner of BASIC's string functions. Positions are
 // 1-based wherever a helper mirrors a BASIC function; the rest is plain C++.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "common/byte_words.h"
+#include "common/logical.h"
+
 namespace qor {
 
+// The small helpers below are called several times for every statement;
+// they are defined here so that the compiler can inline them.
+
+// The text without its leading blanks (code 32 only), as a view into it.
+inline std::string_view SkipLeadingBlanks(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return text.substr(start);
+}
+
 // TRUE (-1) when `text`, without its leading blanks, begins with `prefix`.
-int StartsWith(std::string_view text, std::string_view prefix);
+inline int StartsWith(std::string_view text, std::string_view prefix) {
+  return Logical(SkipLeadingBlanks(text).starts_with(prefix));
+}
 // TRUE (-1) when `text` ends with `suffix` (no trimming).
-int EndsWith(std::string_view text, std::string_view suffix);
+inline int EndsWith(std::string_view text, std::string_view suffix) { return Logical(text.ends_with(suffix)); }
 // Removes the leading blanks, then pads with blanks or cuts to `width`.
 std::string FitToWidth(std::string_view text, int width);
 
-// LTRIM$, RTRIM$ and both (blanks only, code 32).
+// LTRIM$, RTRIM$ and both (blanks only, code 32). `SkipLeadingBlanks`
+// above is LTRIM$ as a view, for a caller that copies it into a buffer of
+// its own.
 std::string TrimLeft(std::string_view text);
-// The same as a view into `text`, for a caller that copies it into a buffer
-// of its own.
-std::string_view SkipLeadingBlanks(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
 // Blanks and tabs on both sides.
@@ -26,9 +41,19 @@ std::string TrimBlanksAndTabs(std::string_view text);
 std::string TrimRightBlanksAndTabs(std::string_view text);
 // The text without its leading blanks and tabs (how the reading filters
 // look at a line, so a tab-indented line of an earlier run is recognised).
-std::string_view AfterIndentation(std::string_view text);
+// Plain loops: a search for characters not in a set of two calls memchr for
+// every character.
+inline std::string_view AfterIndentation(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  return text.substr(start);
+}
 // The text without the blanks and tabs at its end, as a view.
-std::string_view WithoutTrailingBlanksAndTabs(std::string_view text);
+inline std::string_view WithoutTrailingBlanksAndTabs(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return text.substr(0, end);
+}
 // Removes tabs from the front of `text` while its first character is a
 // tab; a blank stops it.
 void StripLeadingTabs(std::string& text);
@@ -36,6 +61,51 @@ void StripLeadingTabs(std::string& text);
 // UCASE$ / LCASE$ on ASCII letters only, as DOS BASIC does.
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
+// One character as `UpperCase` makes it.
+constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The tests on `UpperCase(text)` without making the copy: `upper` is in
+// upper case already (letters, digits and signs), so comparing each
+// character of `text` upper-cased with it gives the same answer.
+inline bool EqualsUpper(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UpperAscii(text[i]) != upper[i]) return false;
+  return true;
+}
+inline bool EndsWithUpper(std::string_view text, std::string_view upper) {
+  return text.size() >= upper.size() && EqualsUpper(text.substr(text.size() - upper.size()), upper);
+}
+// The bytes of `word` that are `upper` (in upper case) as `UpperCase` reads
+// them: a letter in either case is one byte once the case bit is set.
+inline std::uint64_t BytesReadingAs(std::uint64_t word, char upper) {
+  if (upper >= 'A' && upper <= 'Z') return BytesEqualTo(word | (kByteOnes * 0x20), static_cast<char>(upper | 0x20));
+  return BytesEqualTo(word, upper);
+}
+// Inline, so that the words looked for, which are literals, fold into it.
+inline bool ContainsUpper(std::string_view text, std::string_view upper) {
+  if (upper.empty()) return true;
+  if (text.size() < upper.size()) return false;
+  const char first = upper.front();
+  const std::string_view rest = upper.substr(1);
+  // The places where the text may hold the first two characters are found
+  // eight at a time ("EX" of "EXIT DO" is rare where "E" alone is not). A
+  // place in the top byte of a word has its second character in the next
+  // word and always counts as found.
+  constexpr std::uint64_t kTopByte = 0x8000000000000000ULL;
+  const std::size_t starts = text.size() - upper.size() + 1;
+  for (std::size_t i = 0; i < starts; i += 8) {
+    const std::size_t chunk = std::min<std::size_t>(8, starts - i);
+    const std::uint64_t word = LoadWord(text.data() + i, std::min<std::size_t>(8, text.size() - i));
+    std::uint64_t places = BytesReadingAs(word, first);
+    if (!rest.empty()) places &= (BytesReadingAs(word, rest.front()) >> 8) | kTopByte;
+    if (places == 0) continue;
+    for (std::size_t k = i; k < i + chunk; ++k) {
+      if (UpperAscii(text[k]) == first && EqualsUpper(text.substr(k + 1, rest.size()), rest)) return true;
+    }
+  }
+  return false;
+}
 
 // LEFT$, RIGHT$, MID$ (start is 1-based; a length below 0 means "the rest").
 std::string Left(std::string_view text, long long count);
@@ -46,7 +116,7 @@ std::string Mid(std::string_view text, long long start, long long count = -1);
 long long InStr(std::string_view text, std::string_view what, long long start = 1);
 // The last occurrence, 1-based, 0 when absent.
 long long InStrRev(std::string_view text, std::string_view what);
-bool Contains(std::string_view text, std::string_view what);
+inline bool Contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
 
 // The 1-based position of the first "." of the file name in a DOS path,
 // 0 when it has none: dots in the names of directories do not count.

@@ -17,14 +17,14 @@ constexpr int kNoticeEndColumn = 78;
 
 void NestingAnalysis::OpenBlock(StatementClassCode statement_class) {
   if (nesting_terminated_) return;
-  block_stack_ += BlockEntry(statement_class);
+  AppendBlockEntry(block_stack_, statement_class);
 }
 
-void NestingAnalysis::CheckBlock(StatementClassCode statement_class, const std::string& statement) {
+void NestingAnalysis::CheckBlock(StatementClassCode statement_class, std::string_view statement) {
   Check(statement_class, statement);
 }
 
-void NestingAnalysis::CloseBlock(StatementClassCode statement_class, const std::string& statement) {
+void NestingAnalysis::CloseBlock(StatementClassCode statement_class, std::string_view statement) {
   if (nesting_terminated_) return;
   Check(statement_class, statement);
   // The closer takes its block off even when it was the wrong one, so the
@@ -32,11 +32,12 @@ void NestingAnalysis::CloseBlock(StatementClassCode statement_class, const std::
   if (!block_stack_.empty()) block_stack_.resize(block_stack_.size() - kEntryLength);
 }
 
-void NestingAnalysis::Check(StatementClassCode statement_class, const std::string& statement) {
+void NestingAnalysis::Check(StatementClassCode statement_class, std::string_view statement) {
   if (nesting_terminated_) return;
-  const std::string top = block_stack_.size() >= kEntryLength ? Right(block_stack_, kEntryLength) : "";
+  const std::string_view stack(block_stack_);
+  const std::string_view top = stack.size() >= kEntryLength ? stack.substr(stack.size() - kEntryLength) : "";
   if (top == RequiredEntry(statement_class)) return;
-  WriteReport(ExpectedStatementText(top), statement);
+  WriteReport(ExpectedStatementText(top), UpperCase(statement));
   nesting_terminated_ = true;
 }
 

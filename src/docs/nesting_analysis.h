@@ -10,6 +10,7 @@
 // survive every file of a batch and are never emptied (only closers take
 // entries off), so a block left open in one file is still open in the next.
 #include <string>
+#include <string_view>
 
 #include "docs/diagnostic.h"
 #include "common/listing_writer.h"
@@ -38,10 +39,10 @@ class NestingAnalysis {
   // BEGIN): its entry goes on the stack.
   void OpenBlock(StatementClassCode statement_class);
   // ELSE, ELSEIF, CASE, CASE ELSE: compared with the top, which stays.
-  void CheckBlock(StatementClassCode statement_class, const std::string& statement);
+  void CheckBlock(StatementClassCode statement_class, std::string_view statement);
   // END IF, END SELECT, LOOP, NEXT, WEND, a form block's END: compared with
   // the top, which is then taken off whether it matched or not.
-  void CloseBlock(StatementClassCode statement_class, const std::string& statement);
+  void CloseBlock(StatementClassCode statement_class, std::string_view statement);
   // A plain procedure statement: checking starts again (the stack stays).
   void RestartNesting();
   // At a SUB or FUNCTION header: a level other than 0 means a block of the
@@ -58,7 +59,8 @@ class NestingAnalysis {
   bool NestingTerminated() const { return nesting_terminated_; }
 
  private:
-  void Check(StatementClassCode statement_class, const std::string& statement);
+  void Check(StatementClassCode statement_class, std::string_view statement);
+  // `statement` upper case.
   void WriteReport(const std::string& expected, const std::string& statement);
   void SignalMismatch(const std::string& report_line);
 

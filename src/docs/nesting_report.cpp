@@ -31,28 +31,44 @@ std::string FramedText(std::string_view text) {
 }  // namespace
 
 std::string BlockEntry(StatementClassCode statement_class) {
-  std::string digits = std::to_string(ClassNumber(statement_class));
-  return std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
+  std::string entry;
+  AppendBlockEntry(entry, statement_class);
+  return entry;
 }
 
-std::string RequiredEntry(StatementClassCode statement_class) {
+void AppendBlockEntry(std::string& block_stack, StatementClassCode statement_class) {
+  const int number = ClassNumber(statement_class);
+  if (number >= 0 && number <= 999) {
+    const char digits[3] = {static_cast<char>('0' + number / 100), static_cast<char>('0' + number / 10 % 10),
+                            static_cast<char>('0' + number % 10)};
+    block_stack.append(digits, 3);
+    return;
+  }
+  // A class without an entry of its own (none opens a block) keeps the
+  // form of its number padded to three characters.
+  const std::string digits = std::to_string(number);
+  block_stack.append(3 - std::min<std::size_t>(3, digits.size()), '0');
+  block_stack += digits;
+}
+
+std::string_view RequiredEntry(StatementClassCode statement_class) {
   switch (statement_class) {
     case ClassElse:
     case ClassElseIf:
     case ClassEndIf:
-      return BlockEntry(ClassBlockIf);
+      return "010";
     case ClassCase:
     case ClassCaseElse:
     case ClassEndSelect:
-      return BlockEntry(ClassSelect);
+      return "009";
     case ClassLoop:
-      return BlockEntry(ClassDo);
+      return "008";
     case ClassNext:
-      return BlockEntry(ClassFor);
+      return "007";
     case ClassWend:
-      return BlockEntry(ClassWhile);
+      return "018";
     case ClassEndBegin:
-      return BlockEntry(ClassBegin);
+      return "040";
     default:
       return "";
   }

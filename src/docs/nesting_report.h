@@ -17,9 +17,11 @@ inline constexpr std::size_t kReportLineLength = 72;
 
 // The three-digit entry of the block stack for an opening class ("010").
 std::string BlockEntry(StatementClassCode statement_class);
+// The same, appended to `block_stack` without making a string of its own.
+void AppendBlockEntry(std::string& block_stack, StatementClassCode statement_class);
 // The entry a continuing or closing class needs on top of the stack ("" for
 // a class that is not compared).
-std::string RequiredEntry(StatementClassCode statement_class);
+std::string_view RequiredEntry(StatementClassCode statement_class);
 // What the open block expects, named by the entry on top of the stack ("" for
 // an empty stack or an entry that names no block).
 std::string ExpectedStatementText(std::string_view top_entry);

@@ -1,6 +1,7 @@
 #pragma once
 // One statement as it moves through the engine. It lives for one statement:
-// the engine starts a fresh record for every statement it is handed.
+// the engine starts the record afresh for every statement it is handed
+// (keeping the buffers of its strings, so that a statement allocates nothing).
 #include <string>
 
 #include "engine/statement_class.h"
@@ -8,14 +9,21 @@
 namespace qor {
 
 struct ClassifiedStatement {
-  // The statement; after the split it is the code part, after indentation
-  // the output text.
+  // The statement's output text, written by the indentation (the steps
+  // before it read the statement in the text the engine was handed).
   std::string StatementText;
   // The digits of the line number taken off the front, as the user wrote
   // them ("" = none); they are what is written back, so no digit of a line
   // number is ever lost.
   std::string LineNumberText;
-  std::string CodePart;     // trimmed of blanks and tabs
+  // The code part, trimmed of blanks and tabs, as a copy for the steps
+  // after the indentation. Only the output of a statement that the
+  // long-statement split cut reads it, so it is made only under the
+  // documentation option and for the classes the split may cut
+  // (`KeepsCodePartForTheSplit`), and is empty otherwise: a long line is then
+  // held once. `HasCode` tells whether there is a code part.
+  std::string CodePart;
+  bool HasCode = false;
   std::string CommentPart;  // begins with "'" or "REM ", trimmed
   std::string FirstWord;    // upper case, up to the first blank or ":"
   StatementClassCode StatementClass = ClassNeutral;
@@ -32,7 +40,7 @@ struct ClassifiedStatement {
 
   // Code followed by a trailing comment: a colon at its end is the
   // comment's, so such a statement is never a label line.
-  bool HasTrailingComment() const { return !CodePart.empty() && !CommentPart.empty(); }
+  bool HasTrailingComment() const { return HasCode && !CommentPart.empty(); }
 };
 
 }  // namespace qor

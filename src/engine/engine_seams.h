@@ -42,10 +42,11 @@ class EngineSeams {
   virtual void WriteMovedComment() = 0;
 
   // --- nesting analysis --------------------------------------------------
-  // `statement` is the code part, upper case, without leading blanks.
+  // `statement` is the code part as classified, without leading blanks, in
+  // the letter case it was written in (the report shows it upper-cased).
   virtual void OpenBlock(StatementClassCode statement_class) = 0;
-  virtual void CheckBlock(StatementClassCode statement_class, const std::string& statement) = 0;
-  virtual void CloseBlock(StatementClassCode statement_class, const std::string& statement) = 0;
+  virtual void CheckBlock(StatementClassCode statement_class, std::string_view statement) = 0;
+  virtual void CloseBlock(StatementClassCode statement_class, std::string_view statement) = 0;
   // A plain SUB, PROCEDURE or FUNCTION: the analysis starts again.
   virtual void RestartNesting() = 0;
   // At a SUB or FUNCTION header: the report when the level is not 0. (The
@@ -104,8 +105,8 @@ class NoEngineSeams : public EngineSeams {
   void TakeTrailingComment(ClassifiedStatement&) override {}
   void WriteMovedComment() override {}
   void OpenBlock(StatementClassCode) override {}
-  void CheckBlock(StatementClassCode, const std::string&) override {}
-  void CloseBlock(StatementClassCode, const std::string&) override {}
+  void CheckBlock(StatementClassCode, std::string_view) override {}
+  void CloseBlock(StatementClassCode, std::string_view) override {}
   void RestartNesting() override {}
   void CheckProcedureLevel(int) override {}
   void ConstraintWarning(Constraint) override {}

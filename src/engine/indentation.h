@@ -10,6 +10,8 @@
 #include "common/run_settings.h"
 #include "engine/classified_statement.h"
 #include "engine/engine_state.h"
+#include "engine/statement_class.h"
+#include "engine/statement_scanner.h"
 
 namespace qor {
 
@@ -19,22 +21,47 @@ std::string IndentPad(int units, int columns);
 // Appends a trailing comment: after code it starts at the next multiple of
 // four columns strictly beyond the text (columns 5, 9, 13, ...); on a line of
 // blanks only it follows the blanks directly.
-void AppendOnCommentGrid(std::string& text, std::string_view comment);
+inline void AppendOnCommentGrid(std::string& text, std::string_view comment) {
+  if (comment.empty()) return;
+  if (!IsAllBlanks(text)) text.append(4 - text.size() % 4, ' ');
+  text += comment;
+}
+
+// Whether the indentation keeps a copy of a statement's code part (under
+// the documentation option only): the long-statement split may cut the
+// statement, and the mainline notes then read the code it had. Plain lines,
+// statements without a class, unknown keywords and IFs are never cut, and a
+// long line of them is then held once.
+constexpr bool KeepsCodePartForTheSplit(StatementClassCode statement_class) {
+  switch (statement_class) {
+    case ClassOther:
+    case ClassNeutral:
+    case ClassUnknown:
+    case ClassLineIf:
+    case ClassBlockIf:
+      return false;
+    default:
+      return true;
+  }
+}
 
 class Indentation {
  public:
   Indentation(EngineState& state, const RunSettings& settings) : state_(state), settings_(settings) {}
 
-  // Splits the statement text into its code part, trailing comment and
-  // first word. A level below 0 left by a closer is read as 0 from here on.
-  void SplitStatementParts(ClassifiedStatement& statement);
+  // Splits `text` (the statement as read, without its line number) into its
+  // code part, which it returns as a view into `text`, and the statement's
+  // trailing comment and first word. A level below 0 left by a closer is
+  // read as 0 from here on.
+  std::string_view SplitStatementParts(ClassifiedStatement& statement, std::string_view text);
 
-  // Replaces the statement text by the indented code and the aligned
-  // comment and updates the level; the statement has been classified when
-  // it has code. `label_line_candidate`: the colon rules took the statement
-  // for a label line; it sets the extra unit only when its class lets it
-  // keep its colon and the colon is not a trailing comment's.
-  void ApplyIndentation(ClassifiedStatement& statement, bool label_line_candidate);
+  // Makes the statement text the indented `code` (its code part) and the
+  // aligned comment, and updates the level; the statement has been
+  // classified when it has code. `label_line_candidate`: the colon rules
+  // took the statement for a label line; it sets the extra unit only when
+  // its class lets it keep its colon and the colon is not a trailing
+  // comment's.
+  void ApplyIndentation(ClassifiedStatement& statement, std::string_view code, bool label_line_candidate);
 
   // The level and the extra unit are changed here alone; the engine tells
   // of the moments that change them.

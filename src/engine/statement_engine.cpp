@@ -24,18 +24,24 @@ namespace {
 // A block label goes only on a line shorter than this.
 constexpr std::size_t kLabelLineLimit = 70;
 
-// A fresh record holding `text`; its strings keep the buffers of the
-// statement before, so that a statement allocates nothing new.
-void StartStatement(ClassifiedStatement& statement, std::string_view text) {
-  ClassifiedStatement fresh;
-  fresh.StatementText = std::move(statement.StatementText);
-  fresh.StatementText.assign(text);
-  for (auto part : {&ClassifiedStatement::LineNumberText, &ClassifiedStatement::CodePart,
-                    &ClassifiedStatement::CommentPart, &ClassifiedStatement::FirstWord}) {
-    fresh.*part = std::move(statement.*part);
-    (fresh.*part).clear();
-  }
-  statement = std::move(fresh);
+// Starts `statement` afresh: every field as in a new record, its strings
+// keeping the buffers of the statement before. The statement text is
+// written by the indentation, from the driver's text.
+void StartStatement(ClassifiedStatement& statement) {
+  statement.StatementText.clear();
+  statement.LineNumberText.clear();
+  statement.CodePart.clear();
+  statement.HasCode = false;
+  statement.CommentPart.clear();
+  statement.FirstWord.clear();
+  statement.StatementClass = ClassNeutral;
+  statement.IndentEffect = 0;
+  statement.AlignWithOpener = false;
+  statement.IsCommentLine = false;
+  statement.IsHeadingComment = false;
+  statement.EndsWithColon = false;
+  statement.Classified = false;
+  statement.LosesTerminalColon = false;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void StatementEngine::MeasureLeadingSpaces(std::string_view source_line) {
 
 void StatementEngine::ReleaseBuffers() {
   statement_ = ClassifiedStatement{};
-  classified_code_.reset();
+  classified_code_ = ClassifiedCodeFacts{};
   echo_ = LineEcho{};
   state_.LastMainlineCode.shrink_to_fit();
 }
@@ -71,41 +77,43 @@ void StatementEngine::ReleaseBuffers() {
 void StatementEngine::EndPass() { indentation_.EndPass(); }
 
 void StatementEngine::ProcessStatement(const std::string& statement_text) {
-  StartStatement(statement_, statement_text);
-  classified_code_.reset();
+  StartStatement(statement_);
+  classified_code_ = ClassifiedCodeFacts{};
   split_ = false;
   label_length_ = 0;
-  ScanAndIndent(BeginsWithDigit(statement_text));
+  ScanAndIndent(statement_text, BeginsWithDigit(statement_text));
   ProcessAndWrite();
 }
 
-void StatementEngine::ScanAndIndent(bool numbered_line) {
-  std::string& text = statement_.StatementText;
+void StatementEngine::ScanAndIndent(std::string_view statement_text, bool numbered_line) {
+  // Up to the indentation the statement is read in the driver's text.
+  std::string_view source = statement_text;
   bool number_taken = false;
   // The line after a continued line never loses a leading number: it is
   // part of the statement above.
-  if (!pass_.PreviousOutputLine.ends_with('_')) {
-    TakenLineNumber number = TakeLineNumber(text);
-    number_taken = number.taken;
-    statement_.LineNumberText = std::move(number.digits);
-  }
+  if (!pass_.PreviousOutputLine.ends_with('_')) number_taken = TakeLineNumber(source, statement_.LineNumberText);
 
   // The colon rules read past the blanks a line number leaves behind, as the
   // number field written back puts several there.
   bool label_line_candidate = false;
   {
-    const std::string_view colon_text = number_taken ? SkipLeadingBlanks(text) : std::string_view(text);
+    const std::string_view colon_text = number_taken ? SkipLeadingBlanks(source) : source;
     if (AppliesColonRules(colon_text)) {
       if (IsQuestionableColonLine(colon_text)) seams_.QuestionableColonNote(std::string(colon_text));
       label_line_candidate = IsLabelLineCandidate(colon_text);
     }
   }
 
-  indentation_.SplitStatementParts(statement_);
+  const std::string_view code = indentation_.SplitStatementParts(statement_, source);
+  // Whether the statement is a comment line is seen from the front of its
+  // code part, or of its comment when it has no code: the steps below put
+  // only blanks before them and take only blanks and a final colon away.
+  const bool comment_line = IsCommentLineText(statement_.HasCode ? code : std::string_view(statement_.CommentPart));
   // A code part that begins with a colon has no first word; it is still
   // code and is classified (as `ClassOther`) rather than dropped.
-  if (!statement_.CodePart.empty()) ClassifyAndCarryOut();
-  indentation_.ApplyIndentation(statement_, label_line_candidate);
+  if (statement_.HasCode) ClassifyAndCarryOut(code);
+  indentation_.ApplyIndentation(statement_, code, label_line_candidate);
+  std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
 
   if (IsProcedureHeader(cls)) {
@@ -134,8 +142,8 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   // Numbered lines are written without block indentation.
   if (numbered_line) text = TrimLeft(text);
 
-  statement_.IsCommentLine = IsCommentLineText(text);
-  if (statement_.IsCommentLine) {
+  statement_.IsCommentLine = comment_line;
+  if (comment_line) {
     if (IsHeadingCommentText(text)) {
       statement_.IsHeadingComment = true;
       text = TrimLeft(text);
@@ -153,16 +161,19 @@ void StatementEngine::ScanAndIndent(bool numbered_line) {
   statement_.EndsWithColon = EndsWithColonText(text) && !statement_.HasTrailingComment();
 }
 
-void StatementEngine::ClassifyAndCarryOut() {
-  ClassifiedCode found = ClassifyStatement(statement_, state_.FormMode);
+void StatementEngine::ClassifyAndCarryOut(std::string_view code) {
+  const ClassifiedCode found = ClassifyStatement(code, statement_.CommentPart, statement_.FirstWord, state_.FormMode);
   const Classification& c = found.classification;
   statement_.StatementClass = c.statement_class;
   statement_.IndentEffect = c.effect;
   statement_.AlignWithOpener = c.align_with_opener;
   statement_.LosesTerminalColon = found.loses_terminal_colon;
   statement_.Classified = true;
-  classified_code_ = std::move(found.code);
   const StatementClassCode cls = c.statement_class;
+  // What the later steps ask of the code, found while it is at hand; the
+  // EXIT DO test only for the documentation, the one step that reads it.
+  classified_code_.holds_next = cls == ClassFor && ContainsUpper(found.code, "NEXT");
+  classified_code_.holds_exit_do = settings_.DocumentOption && ContainsUpper(found.code, "EXIT DO");
   if (cls == ClassOther) return;
 
   if (c.enters_form_mode) state_.FormMode = true;
@@ -179,9 +190,9 @@ void StatementEngine::ClassifyAndCarryOut() {
   if (OpensNestedBlock(cls)) {
     seams_.OpenBlock(cls);
   } else if (ContinuesNestedBlock(cls)) {
-    seams_.CheckBlock(cls, *classified_code_);
+    seams_.CheckBlock(cls, found.code);
   } else if (ClosesNestedBlock(cls)) {
-    seams_.CloseBlock(cls, *classified_code_);
+    seams_.CloseBlock(cls, found.code);
   }
 }
 
@@ -276,7 +287,7 @@ void StatementEngine::ProcessAndWrite() {
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
   if (steps & kBegin) seams_.LookupControlSize(text);
-  if ((steps & kFor) && classified_code_ && Contains(*classified_code_, "NEXT")) {
+  if ((steps & kFor) && classified_code_.holds_next) {
     seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
   }
 
@@ -329,8 +340,7 @@ void StatementEngine::DocumentStatement() {
   const OutputSteps steps = OutputStepsOf(cls);
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
-  const bool exit_do =
-      classified_code_ && HoldsWord(*classified_code_, "EXIT DO", 1) && statement_.FirstWord != "REM";
+  const bool exit_do = statement_.FirstWord != "REM" && classified_code_.holds_exit_do;
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if ((steps & kMovesCommentUnderD) || exit_do) TakeTrailingComment();

@@ -31,7 +31,6 @@
 // the abort question), the moved comment, the overflow check, and the blank
 // line after END SUB, END FUNCTION and END TYPE. Every line goes through the
 // listing writer; every call into another subsystem goes through the seams.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,13 +79,15 @@ class StatementEngine {
   // The statement's shape: line number, colon rules, split, class and
   // indentation, and the notes and checks that stand between the
   // classification and the output.
-  void ScanAndIndent(bool numbered_line);
-  // Classifies the statement (its code part is not empty) and carries out
-  // what its class does to the engine: form mode begins and ends, END SUB
-  // and END FUNCTION lower the level at once, END SELECT closes a SELECT, a
-  // procedure header starts afresh, and the nesting analysis sees every
-  // block statement.
-  void ClassifyAndCarryOut();
+  // `statement_text` is the statement as the driver handed it; the steps
+  // before the indentation read it in place.
+  void ScanAndIndent(std::string_view statement_text, bool numbered_line);
+  // Classifies the statement from its code part `code` (not empty) and
+  // carries out what its class does to the engine: form mode begins and
+  // ends, END SUB and END FUNCTION lower the level at once, END SELECT
+  // closes a SELECT, a procedure header starts afresh, and the nesting
+  // analysis sees every block statement.
+  void ClassifyAndCarryOut(std::string_view code);
   void StartProcedure();
   // The statement's documentation and layout, and its output line with
   // what is written around it.
@@ -135,8 +136,13 @@ class StatementEngine {
 
   // The current statement and what the steps learn about it.
   ClassifiedStatement statement_;
-  // Upper case, as classified; nothing for a statement without code.
-  std::optional<std::string> classified_code_;
+  // What the steps after the classification ask of the code as classified
+  // (upper case); all false for a statement without code.
+  struct ClassifiedCodeFacts {
+    bool holds_next = false;     // "NEXT" (asked of a FOR)
+    bool holds_exit_do = false;  // "EXIT DO" (asked under the documentation option)
+  };
+  ClassifiedCodeFacts classified_code_;
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
   LineEcho echo_;                 // how its line goes out, its buffer kept

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/basic_text.h"
+
 namespace qor {
 
 struct TakenLineNumber {
@@ -18,14 +20,24 @@ struct TakenLineNumber {
 // A number is the run of characters before the first blank, all of them
 // digits; "0 REM" keeps its text (a zero number is no line number).
 TakenLineNumber TakeLineNumber(std::string& text);
+// (The part of the next for a text that begins with a digit or a blank.)
+bool TakeLineNumberFromDigitOrBlank(std::string_view& text, std::string& digits);
+// The same on a view, which loses the number, with the digits put into
+// `digits` (a buffer of the caller's); returns whether the front of the
+// text was taken.
+inline bool TakeLineNumber(std::string_view& text, std::string& digits) {
+  // Most statements begin with neither: they have no number.
+  if (text.empty() || (text.front() != ' ' && (text.front() < '0' || text.front() > '9'))) {
+    digits.clear();
+    return false;
+  }
+  return TakeLineNumberFromDigitOrBlank(text, digits);
+}
 
 // The line number as it is written back: its digits, then blanks up to a
 // field of six characters, and always at least one blank so that a long
 // number never runs into the statement.
 std::string LineNumberField(std::string_view digits);
-
-// `c` in upper case when it is an ASCII letter; other bytes stay as they are.
-constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Where the trailing comment starts: the leftmost "'" or "REM " (upper
 // case, at the start of the text or after a blank, tab or colon, never at
@@ -44,13 +56,19 @@ struct SplitParts {
 // Replaces `text` by its code part and returns the comment part and the
 // first word. Both parts are trimmed of blanks and tabs.
 SplitParts SplitStatement(std::string& text);
-// The same into strings of the caller's, whose buffers are kept from one
-// statement to the next.
-void SplitStatement(std::string& text, std::string& comment, std::string& first_word);
+// The same on a view into strings of the caller's, whose buffers are kept
+// from one statement to the next; returns the code part (a view into
+// `text`). `comment_start` is `FindCommentStart(text)`, found by the caller.
+std::string_view SplitStatement(std::string_view text, std::size_t comment_start, std::string& comment,
+                                std::string& first_word);
 
+// (The rest of the next test, for a statement that ends with ":".)
+bool AppliesColonRulesAtColon(std::string_view statement);
 // The colon rules look at a statement that ends with ":" and is not one of
 // the "'*" comments; a colon inside a literal the line leaves open is text.
-bool AppliesColonRules(std::string_view statement);
+inline bool AppliesColonRules(std::string_view statement) {
+  return statement.ends_with(':') && AppliesColonRulesAtColon(statement);
+}
 // A colon-separated line whose last statement is empty ("X = 1: Y = 2:").
 bool IsQuestionableColonLine(std::string_view statement);
 // A statement ending with ":" that may be a label (not a comment, not
@@ -60,16 +78,22 @@ bool IsLabelLineCandidate(std::string_view statement);
 inline constexpr std::string_view kSingleColonNote = " Note: Line was a single colon";
 
 // After leading blanks: begins with "'" or, in any case, with "REM".
-bool IsCommentLineText(std::string_view text);
+inline bool IsCommentLineText(std::string_view text) {
+  const std::string_view bare = SkipLeadingBlanks(text);
+  if (bare.starts_with('\'')) return true;
+  return bare.size() >= 3 && UpperAscii(bare[0]) == 'R' && UpperAscii(bare[1]) == 'E' && UpperAscii(bare[2]) == 'M';
+}
 // "'*- " followed by a capital letter, or "'-- " followed by any letter.
 bool IsHeadingCommentText(std::string_view text);
 // "'*- " after leading blanks: a line of a heading box.
-bool IsHeadingBoxText(std::string_view text);
+inline bool IsHeadingBoxText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'*- "); }
+// (The rest of the next test, for a text that ends with ":".)
+bool EndsWithColonTextAtColon(std::string_view text);
 // Does not begin with "'" and ends with ":" outside a literal (a label
 // line, or a REM comment that ends with a colon).
-bool EndsWithColonText(std::string_view text);
+inline bool EndsWithColonText(std::string_view text) { return text.ends_with(':') && EndsWithColonTextAtColon(text); }
 // A metacommand: "'$" after leading blanks.
-bool IsMetacommandText(std::string_view text);
+inline bool IsMetacommandText(std::string_view text) { return SkipLeadingBlanks(text).starts_with("'$"); }
 
 // TRUE when the text holds a comment mark or "REM " outside its literals.
 bool HoldsTrailingComment(std::string_view text);
@@ -78,10 +102,15 @@ bool HoldsTrailingComment(std::string_view text);
 bool EndsInsideLiteral(std::string_view text);
 
 // The number of blanks at the front of a text.
-int LeadingBlankCount(std::string_view text);
+inline int LeadingBlankCount(std::string_view text) {
+  return static_cast<int>(text.size() - SkipLeadingBlanks(text).size());
+}
 // Empty, or blanks only.
-bool IsAllBlanks(std::string_view text);
+inline bool IsAllBlanks(std::string_view text) { return SkipLeadingBlanks(text).empty(); }
 // After leading blanks, begins with a digit: a numbered source line.
-bool BeginsWithDigit(std::string_view text);
+inline bool BeginsWithDigit(std::string_view text) {
+  const std::string_view bare = SkipLeadingBlanks(text);
+  return !bare.empty() && bare.front() >= '0' && bare.front() <= '9';
+}
 
 }  // namespace qor

@@ -24,10 +24,10 @@ void DocumentationSeams::TakeTrailingComment(ClassifiedStatement& statement) {
 void DocumentationSeams::WriteMovedComment() { to_.notes.WriteMovedComment(); }
 
 void DocumentationSeams::OpenBlock(StatementClassCode statement_class) { to_.nesting.OpenBlock(statement_class); }
-void DocumentationSeams::CheckBlock(StatementClassCode statement_class, const std::string& statement) {
+void DocumentationSeams::CheckBlock(StatementClassCode statement_class, std::string_view statement) {
   to_.nesting.CheckBlock(statement_class, statement);
 }
-void DocumentationSeams::CloseBlock(StatementClassCode statement_class, const std::string& statement) {
+void DocumentationSeams::CloseBlock(StatementClassCode statement_class, std::string_view statement) {
   to_.nesting.CloseBlock(statement_class, statement);
 }
 void DocumentationSeams::RestartNesting() { to_.nesting.RestartNesting(); }

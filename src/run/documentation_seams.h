@@ -45,8 +45,8 @@ class DocumentationSeams : public EngineSeams {
   void TakeTrailingComment(ClassifiedStatement& statement) override;
   void WriteMovedComment() override;
   void OpenBlock(StatementClassCode statement_class) override;
-  void CheckBlock(StatementClassCode statement_class, const std::string& statement) override;
-  void CloseBlock(StatementClassCode statement_class, const std::string& statement) override;
+  void CheckBlock(StatementClassCode statement_class, std::string_view statement) override;
+  void CloseBlock(StatementClassCode statement_class, std::string_view statement) override;
   void RestartNesting() override;
   void CheckProcedureLevel(int indent_level) override;
   void ConstraintWarning(Constraint constraint) override;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace qor {
 namespace {
 
@@ -11,6 +14,25 @@ TEST(BasicText, StartsWithSkipsLeadingBlanksOnly) {
   EXPECT_EQ(StartsWith("", ""), -1);
   EXPECT_EQ(EndsWith("abc~ ", "~"), 0);
   EXPECT_EQ(EndsWith("abc~", "~"), -1);
+}
+
+TEST(BasicText, TheUpperCaseTestsAnswerAsOnTheUpperCasedText) {
+  // Random texts of few characters, so that the words meet often, and of
+  // lengths on both sides of the eight bytes the search takes at a time.
+  const std::string alphabet = "EeXxIiTt DdOo:\x85";
+  const std::string words[] = {"EXIT DO", "NEXT", " SEG", "DO", "E", ":"};
+  std::mt19937 random(15);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    const std::string upper_text = UpperCase(text);
+    for (const std::string& word : words) {
+      SCOPED_TRACE(text + " / " + word);
+      ASSERT_EQ(ContainsUpper(text, word), upper_text.find(word) != std::string::npos);
+      ASSERT_EQ(EndsWithUpper(text, word), upper_text.ends_with(word));
+      ASSERT_EQ(EqualsUpper(text, word), upper_text == word);
+    }
+  }
 }
 
 TEST(BasicText, FitToWidthTrimsFrontThenPadsOrCuts) {

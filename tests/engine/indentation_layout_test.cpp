@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/engine_harness.h"
+#include "engine/indentation.h"
+#include "engine/long_statement_split.h"
 #include "support/listing_case.h"
 
 namespace qor::testing {
@@ -27,6 +29,18 @@ LayoutOptions Options(int columns, int style = 0) {
   options.columns = columns;
   options.style = style;
   return options;
+}
+
+TEST(IndentationLayoutTest, TheCodePartIsKeptForEveryClassTheLongStatementSplitMayCut) {
+  // A long statement without literals, colons or comments, which the split
+  // takes whenever its class lets it.
+  ClassifiedStatement statement;
+  statement.StatementText = "  " + std::string(kLineLimit * 3, 'X');
+  for (int number = -1; number <= 100; ++number) {
+    statement.StatementClass = static_cast<StatementClassCode>(number);
+    if (KeepsCodePartForTheSplit(statement.StatementClass)) continue;
+    EXPECT_FALSE(IsSplitCandidate(statement, "'")) << number;
+  }
 }
 
 TEST(IndentationLayoutTest, MainModuleIfBlockTenvikAndClassic) {

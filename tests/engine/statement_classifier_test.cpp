@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/basic_text.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
 
@@ -25,7 +26,20 @@ Classification Classify(const Row& row) {
   std::string upper = code;
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return ClassifyCode(upper, parts.first_word, row.form_mode);
+  std::string lower = code;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  // The code is read without letter case: as written, and all in lower
+  // case, it classifies as it does upper-cased.
+  const Classification c = ClassifyCode(upper, parts.first_word, row.form_mode);
+  for (const std::string& variant : {code, lower}) {
+    const Classification other = ClassifyCode(variant, parts.first_word, row.form_mode);
+    EXPECT_EQ(ClassNumber(other.statement_class), ClassNumber(c.statement_class)) << variant;
+    EXPECT_EQ(other.effect, c.effect) << variant;
+    EXPECT_EQ(other.lowers_level_at_once, c.lowers_level_at_once) << variant;
+    EXPECT_EQ(other.closes_select, c.closes_select) << variant;
+  }
+  return c;
 }
 
 void Check(const std::vector<Row>& rows) {
@@ -162,15 +176,9 @@ TEST(StatementClassifierTest, AStatementIsClassifiedAsItReadsWithoutTheColonItLo
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.code);
-    ClassifiedStatement statement;
-    statement.CodePart = row.code;
-    statement.CommentPart = row.comment;
-    statement.FirstWord = FirstWordOf(row.code);
-    for (char& c : statement.FirstWord)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    const ClassifiedCode found = ClassifyStatement(statement, false);
+    const ClassifiedCode found = ClassifyStatement(row.code, row.comment, FirstWordOf(row.code), false);
     EXPECT_EQ(ClassNumber(found.classification.statement_class), ClassNumber(row.statement_class));
-    EXPECT_EQ(found.code, row.classified);
+    EXPECT_EQ(UpperCase(found.code), row.classified);
     EXPECT_EQ(found.loses_terminal_colon, row.loses_colon);
   }
 }

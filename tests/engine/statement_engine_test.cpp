@@ -22,11 +22,11 @@ class RecordingSeams : public NoEngineSeams {
 
   void QuestionableColonNote(const std::string& statement) override { calls.push_back("note " + statement); }
   void OpenBlock(StatementClassCode c) override { calls.push_back("open " + std::to_string(ClassNumber(c))); }
-  void CheckBlock(StatementClassCode c, const std::string& s) override {
-    calls.push_back("check " + std::to_string(ClassNumber(c)) + " " + s);
+  void CheckBlock(StatementClassCode c, std::string_view s) override {
+    calls.push_back("check " + std::to_string(ClassNumber(c)) + " " + std::string(s));
   }
-  void CloseBlock(StatementClassCode c, const std::string& s) override {
-    calls.push_back("close " + std::to_string(ClassNumber(c)) + " " + s);
+  void CloseBlock(StatementClassCode c, std::string_view s) override {
+    calls.push_back("close " + std::to_string(ClassNumber(c)) + " " + std::string(s));
   }
   void RestartNesting() override { calls.push_back("restart"); }
   void CheckProcedureLevel(int level) override { calls.push_back("level " + std::to_string(level)); }
@@ -89,7 +89,7 @@ TEST(StatementEngineTest, TheFirstStatementAfterAFormDescriptionStartsAPage) {
   RecordingSeams seams;
   EngineHarness harness(LayoutOptions{}, &seams);
   harness.Format({"Begin Form F", "Caption = \"x\"", "End", "DECLARE SUB Main ()"});
-  EXPECT_EQ(seams.calls, (Calls_{"open 40", "close 41 END", "page new"}));
+  EXPECT_EQ(seams.calls, (Calls_{"open 40", "close 41 End", "page new"}));
   EXPECT_EQ(harness.pass.PageNumber, 0);
 }
 

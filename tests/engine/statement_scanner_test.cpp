@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,32 @@ TEST(StatementScannerTest, SplitIsLinearOnAVeryLongLine) {
   SplitParts parts = SplitStatement(text);
   EXPECT_EQ(text, literal);
   EXPECT_EQ(parts.comment, "' end");
+}
+
+// The comment search as it is defined: the first mark with an even number
+// of quotes from it to the end, counted anew for every position.
+std::size_t CommentStartByDefinition(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool outside = std::count(text.begin() + static_cast<long>(i), text.end(), '"') % 2 == 0;
+    if (!outside) continue;
+    if (text[i] == '\'') return i;
+    const bool word_start = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t' || text[i - 1] == ':';
+    if (word_start && text.substr(i).starts_with("REM ")) return i;
+  }
+  return std::string_view::npos;
+}
+
+TEST(StatementScannerTest, CommentSearchAgreesWithItsDefinitionOnRandomTexts) {
+  // Few letters, so that quotes, marks and "REM " meet often, and lengths
+  // on both sides of the eight characters the search takes at a time.
+  const std::string alphabet = "\"\"'RREM :\tx";
+  std::mt19937 random(15);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(FindCommentStart(text), CommentStartByDefinition(text));
+  }
 }
 
 TEST(StatementScannerTest, ColonRules) {
