@@ -363,7 +363,8 @@ void StatementEngine::DocumentStatement() {
   // a number.
   if (!labelled.shows_exit_do && !(steps & kLabelled)) return;
   labelled.holds_colon = text.find(':') != std::string::npos;
-  const std::string labels = labels_.Apply(labelled);
+  const StatementLabels found = labels_.Labels(labelled);
+  const std::string_view labels = found.Text();
   // A label after a comment that stays would stand inside the comment; one
   // after a literal that the line does not close, inside the literal.
   if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') ||
