@@ -340,7 +340,7 @@ void StatementEngine::DocumentStatement() {
   const OutputSteps steps = OutputStepsOf(cls);
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
-  const bool exit_do = statement_.FirstWord != "REM" && classified_code_.holds_exit_do;
+  const bool exit_do = classified_code_.holds_exit_do && statement_.FirstWord != "REM";
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
   if ((steps & kMovesCommentUnderD) || exit_do) TakeTrailingComment();
