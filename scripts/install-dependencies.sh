@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# With --bench, also what bench/ratios.sh measures with and against.
+# With --bench, also what the benchmark scripts in bench/ measure with and
+# against.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db
           clang libclang-rt-14-dev python3)
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(hyperfine mawk jq time bc python3)
+  packages+=(hyperfine mawk jq time bc python3 valgrind)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -4,16 +4,16 @@
 
 namespace qor {
 
-int WorkFileSink::WriteLine(std::string_view line) {
-  ++count_;
-  if (watcher_ != nullptr) watcher_->LineWritten(line);
-  return files_.WriteLine(kWorkChannel, line);
-}
+namespace {
+// A line without colours of its own, which passes the drop filter.
+const LineEcho kPlainLine{};
+}  // namespace
 
-void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, LineEcho{}); }
+void ListingWriter::WriteOutputLine(std::string_view line) { WriteOutputLine(line, kPlainLine); }
 
 void ListingWriter::WriteOutputLine(std::string_view line, const LineEcho& echo) {
-  const std::string_view text = drop_ != nullptr && !echo.bypass_drop ? drop_->ApplyDrop(line) : line;
+  const std::string_view text =
+      drop_ != nullptr && !echo.bypass_drop && drop_->Active() ? drop_->ApplyDrop(line) : line;
   if (EchoesListing()) {
     WriteAndEcho(line, text, echo);
     return;

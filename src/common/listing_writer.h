@@ -20,11 +20,19 @@
 namespace qor {
 
 // Takes leading blanks off a line while a drop region is on (engine); the
-// result is the end of `line`.
+// result is the end of `line`. Whether the region is on is a flag the writer
+// reads itself: nearly every line is written with it off, and then costs no
+// call here.
 class DropFilter {
  public:
+  // `active`: the flag that is set while the filter changes lines.
+  explicit DropFilter(const bool& active) : active_(active) {}
   virtual ~DropFilter() = default;
+  bool Active() const { return active_; }
   virtual std::string_view ApplyDrop(std::string_view line) = 0;
+
+ private:
+  const bool& active_;
 };
 
 // One run of characters of an echoed line in one colour. A statement line
@@ -59,12 +67,17 @@ class EchoSink {
 };
 
 // The work file of a run: the lines go to channel #2, which the pass opens.
-class WorkFileSink : public LineSink {
+class WorkFileSink final : public LineSink {
  public:
   static constexpr int kWorkChannel = 2;
 
   explicit WorkFileSink(DosFiles& files) : files_(files) {}
-  int WriteLine(std::string_view line) override;
+  // Inline into the writer, which calls it for every line of a run.
+  [[gnu::always_inline]] int WriteLine(std::string_view line) override {
+    ++count_;
+    if (watcher_ != nullptr) watcher_->LineWritten(line);
+    return files_.WriteLine(kWorkChannel, line);
+  }
   void Restart() override {
     count_ = 0;
     if (watcher_ != nullptr) watcher_->Restarted();
@@ -120,7 +133,9 @@ class ListingWriter {
 
  private:
   void Append(std::string_view line) {
-    const int error = sink_->WriteLine(line);
+    // The work file, the sink of every run, is called without the virtual
+    // call.
+    const int error = sink_ == &work_file_ ? work_file_.WriteLine(line) : sink_->WriteLine(line);
     if (error != 0 && write_error_ == 0) write_error_ = error;
   }
   // Writes `text`, the written form of `line`, and shows it on the echo

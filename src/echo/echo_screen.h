@@ -51,6 +51,10 @@ class EchoScreen : public EchoSink {
     // Nobody reads along, and no key but a prompt's can come.
     if (console_.ScreenWatched()) WatchedEchoPause();
   }
+  // TRUE when the pause after a statement has nothing to do: no key was
+  // noted since the last one and nobody watches the screen, so there is
+  // neither a flag to clear nor a wait to make.
+  bool PauseIsIdle() const { return !echo_.AbortRequested && !echo_.PauseRequested && !console_.ScreenWatched(); }
   // The abort question; TRUE when the user confirmed it.
   bool AskAbort();
 

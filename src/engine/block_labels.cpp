@@ -11,23 +11,6 @@ namespace {
 constexpr std::size_t kCellWidth = 3;
 constexpr int kLargestLabel = 999;
 
-// The labels of one statement, put together on the stack: at most a
-// family's label and the DO label of an EXIT DO, " '(123)" each.
-struct LabelBuffer {
-  std::array<char, 2 * (4 + kCellWidth)> chars{};
-  std::size_t size = 0;
-
-  // `BlockLabelText` of a cell's number.
-  void Add(BlockLabelKind kind, const CellNumber& number) {
-    const BlockLabelBrackets brackets = BracketsOf(kind);
-    chars[size++] = ' ';
-    chars[size++] = '\'';
-    chars[size++] = brackets.open;
-    for (std::size_t i = 0; i < number.size; ++i) chars[size++] = number.digits[i];
-    chars[size++] = brackets.close;
-  }
-};
-
 }  // namespace
 
 std::string BlockLabelText(BlockLabelKind kind, std::string_view number) {
@@ -86,11 +69,11 @@ void BlockLabels::Reinitialise() {
   stacks_ = {};
 }
 
-std::string BlockLabels::Apply(const Statement& statement) {
+StatementLabels BlockLabels::Labels(const Statement& statement) {
   // EXIT DO shows its label below, where it is asked for.
   const std::optional<LabelledClass> labelled = LabelledClassFor(statement.statement_class);
   if (!labelled && !statement.shows_exit_do) return {};
-  LabelBuffer labels;
+  StatementLabels labels;
   bool shows_do_label = false;
   auto show = [&](BlockLabelKind kind, const CellNumber& number) {
     if (statement.split) return;
@@ -109,7 +92,7 @@ std::string BlockLabels::Apply(const Statement& statement) {
     }
   }
   if (statement.shows_exit_do && !shows_do_label) labels.Add(LabelKindDo, Top(LabelKindDo));
-  return std::string(labels.chars.data(), labels.size);
+  return labels;
 }
 
 }  // namespace qor

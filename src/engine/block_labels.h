@@ -68,6 +68,24 @@ struct CellNumber {
   std::size_t size = 0;
 };
 
+// The labels of one statement, put together without a string: at most a
+// family's label and the DO label of an EXIT DO, " '(123)" each.
+struct StatementLabels {
+  std::array<char, 2 * (4 + 3)> chars{};
+  std::size_t size = 0;
+
+  // `BlockLabelText` of a cell's number.
+  void Add(BlockLabelKind kind, const CellNumber& number) {
+    const BlockLabelBrackets brackets = BracketsOf(kind);
+    chars[size++] = ' ';
+    chars[size++] = '\'';
+    chars[size++] = brackets.open;
+    for (std::size_t i = 0; i < number.size; ++i) chars[size++] = number.digits[i];
+    chars[size++] = brackets.close;
+  }
+  std::string_view Text() const { return {chars.data(), size}; }
+};
+
 class BlockLabels {
  public:
   explicit BlockLabels(RunState& state) : counters_(state.BlockCounters), stacks_(state.BlockLabelStacks) {}
@@ -85,7 +103,9 @@ class BlockLabels {
 
   // Pushes or pops the statement's cells and returns the labels it shows,
   // "" when it shows none.
-  std::string Apply(const Statement& statement);
+  std::string Apply(const Statement& statement) { return std::string(Labels(statement).Text()); }
+  // The same, without a string: the engine asks for every labelled statement.
+  StatementLabels Labels(const Statement& statement);
   // A procedure header: no block is open any more. The counters go on.
   void EmptyStacks();
   // Start-up and re-initialisation: the counters start again at 0 and no

@@ -36,7 +36,7 @@ class DropRegion : public DropFilter {
  public:
   // `DropMode` lives with the request's flags, where the request reset and
   // the procedure headers clear it.
-  explicit DropRegion(RequestFlags& flags) : flags_(flags) {}
+  explicit DropRegion(RequestFlags& flags) : DropFilter(flags.DropMode), flags_(flags) {}
 
   // Turns drop mode over; on, it measures the line written last.
   void Toggle(std::string_view last_written_line);

@@ -21,6 +21,13 @@ long long InStrAnyCase(std::string_view text, std::string_view upper_word) {
   return 0;
 }
 
+// Where `what` first occurs in `text` (1-based, 0 for nowhere), as `InStr`
+// answers for a word that is not empty, searched in place.
+long long PositionOf(std::string_view text, std::string_view what) {
+  const std::size_t found = text.find(what);
+  return found == std::string_view::npos ? 0 : static_cast<long long>(found) + 1;
+}
+
 // `Mid` without a copy.
 std::string_view MidView(std::string_view text, long long start, long long count) {
   if (start < 1) start = 1;
@@ -32,7 +39,7 @@ std::string_view MidView(std::string_view text, long long start, long long count
 
 std::optional<ProcedureNameFound> FindProcedureName(std::string_view header, StatementClassCode statement_class) {
   if (!IsProcedureHeader(statement_class)) return std::nullopt;
-  const long long paren = InStr(header, "(");
+  const long long paren = PositionOf(header, "(");
   long long end = static_cast<long long>(header.size());
   if (paren > 0) {
     end = paren - 2;
@@ -46,10 +53,10 @@ std::optional<ProcedureNameFound> FindProcedureName(std::string_view header, Sta
   long long begin = 0;
   if (statement_class == ClassSub) {
     found.kind = "SUB";
-    begin = InStr(header, "SUB") + 4;
+    begin = PositionOf(header, "SUB") + 4;
   } else {
     found.kind = "FUNCTION";
-    begin = InStr(header, "FUNCTION") + 9;
+    begin = PositionOf(header, "FUNCTION") + 9;
   }
   if (end > begin) found.name = MidView(header, begin, end - begin + 1);
   return found;

@@ -20,8 +20,8 @@ bool IsPageBreakOnly(std::string_view text, std::string_view comment_mark) {
 // The first character after the blanks and tabs that indent a line, or 0
 // for a line of nothing else.
 char FirstCharacter(std::string_view line) {
-  for (char c : line) {
-    if (c != ' ' && c != '\t') return c;
+  for (std::size_t at = SpacesEnd(line, 0); at < line.size(); ++at) {
+    if (line[at] != ' ' && line[at] != '\t') return line[at];
   }
   return 0;
 }
@@ -49,8 +49,7 @@ bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const
   // The leading blanks go, then the tabs after them. Blanks and tabs at the
   // end go with the blanks: they would only be asked about and then trimmed
   // by the scanner.
-  std::size_t start = 0;
-  while (start < statement.size() && statement[start] == ' ') ++start;
+  std::size_t start = SpacesEnd(statement, 0);
   pass_.SourceOpensWithRem = RemAt(statement, start);
   std::size_t end = statement.size();
   while (end > start && (statement[end - 1] == ' ' || statement[end - 1] == '\t')) --end;
@@ -91,9 +90,10 @@ bool SourceReader::IsOwnLine(std::string_view statement) const {
       at_end_ = true;
       return;
     }
-    if (int error = source_.ReadLine(line); error != 0) {
+    if (int error = source_.ReadLine(line, more_lines_known_); error != 0) {
       // A failed read is not the end of the source.
       read_error_ = error;
+      more_lines_known_ = false;
       line.clear();
       plain_line_ = true;
       first_character_ = 0;

@@ -7,7 +7,10 @@
 // reads from any line source (the source file in a run, a vector of lines in
 // tests and benchmarks); what the filters start beside the listing (page
 // breaks, prompts, progress) goes through `ReadingSeams`.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +29,10 @@ class LineSource {
   virtual ~LineSource() = default;
   virtual bool AtEnd() = 0;
   // The next line without its line end; a DOS error number, 0 when read.
-  virtual int ReadLine(std::string& line) = 0;
+  // `more` is set when the source already knows that another line follows
+  // (AtEnd would be FALSE): most lines then cost no second call. Clear, it
+  // tells nothing, and AtEnd is asked.
+  virtual int ReadLine(std::string& line, bool& more) = 0;
 };
 
 // The lines of a source held in memory.
@@ -34,8 +40,9 @@ class VectorLineSource : public LineSource {
  public:
   explicit VectorLineSource(const std::vector<std::string>& lines) : lines_(lines) {}
   bool AtEnd() override { return next_ >= lines_.size(); }
-  int ReadLine(std::string& line) override {
+  int ReadLine(std::string& line, bool& more) override {
     line = lines_[next_++];
+    more = next_ < lines_.size();
     return 0;
   }
 
@@ -94,6 +101,7 @@ class SourceReader {
   // The source has no more lines.
   bool Exhausted() {
     if (at_end_) return true;
+    if (more_lines_known_) return false;
     more_lines_known_ = !source_.AtEnd();
     return !more_lines_known_;
   }
@@ -144,10 +152,34 @@ class SourceReader {
   // The first character of that line after its indentation (0 for none).
   char first_character_ = 0;
   bool at_end_ = false;
-  // `Exhausted` found another line to come, and none was read since.
+  // Another line is known to come (the source said so with the line read
+  // last, or `Exhausted` asked), and none was read since.
   bool more_lines_known_ = false;
   int read_error_ = 0;
 };
+
+// Where the blanks (' ', nothing else) that stand at `from` in `text` end:
+// the size when only blanks follow. Eight bytes a step, since the lines of
+// an indented listing begin with many.
+inline std::size_t SpacesEnd(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kSpaces = 0x2020202020202020ULL;
+  std::size_t at = from;
+  // Code that is not indented: one byte tells.
+  if (at == text.size() || text[at] != ' ') return at;
+  while (text.size() - at >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    // The bytes that are not blanks are those left non-zero; the first of
+    // them in the text is the lowest in memory order.
+    if (const std::uint64_t others = word ^ kSpaces; others != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+      return at + static_cast<std::size_t>(bit / 8);
+    }
+    at += 8;
+  }
+  while (at < text.size() && text[at] == ' ') ++at;
+  return at;
+}
 
 // The option letters of a request recorded in a listing's first line by an
 // earlier run ("... QORBASIC X.BAS 2 /D6 ..."): the text after its "/" up to

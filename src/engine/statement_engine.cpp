@@ -8,7 +8,9 @@
 #include "common/screen_colours.h"
 #include "engine/echo_colours.h"
 #include "engine/heading_box.h"
+#include "engine/long_statement_split.h"
 #include "engine/output_line.h"
+#include "engine/output_steps.h"
 #include "engine/quick_text_tests.h"
 #include "engine/statement_class.h"
 #include "engine/statement_scanner.h"
@@ -21,16 +23,6 @@ namespace {
 
 // A block label goes only on a line shorter than this.
 constexpr std::size_t kLabelLineLimit = 70;
-
-// The block statements whose trailing comment makes room for their label,
-// and the procedure ends: their comment is handled, the line written flush
-// left.
-bool MovesTrailingCommentUnderD(StatementClassCode statement_class) {
-  return LabelledClassFor(statement_class).has_value() || statement_class == ClassEndSub ||
-         statement_class == ClassEndFunction || statement_class == ClassEndDef;
-}
-
-bool IsCaseClass(StatementClassCode statement_class) { return statement_class == ClassCase || statement_class == ClassCaseElse; }
 
 // Starts `statement` afresh: every field as in a new record, its strings
 // keeping the buffers of the statement before. The statement text is
@@ -264,8 +256,10 @@ StatementEngine::LineStart StatementEngine::LineStartOf(std::string_view text, s
 }
 
 void StatementEngine::ProcessAndWrite() {
+  using namespace output_step;
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
+  const OutputSteps steps = OutputStepsOf(cls);
 
   // A metacommand is a comment line; the text is still the one that was
   // tested for a comment line.
@@ -293,13 +287,13 @@ void StatementEngine::ProcessAndWrite() {
   }
   if (flags_.LinesOnPage > settings_.StatementsPerPage) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
 
-  if (cls == ClassBegin) seams_.LookupControlSize(text);
-  if (cls == ClassFor && classified_code_.holds_next) {
+  if (steps & kBegin) seams_.LookupControlSize(text);
+  if ((steps & kFor) && classified_code_.holds_next) {
     seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
   }
 
   if (settings_.UndocumentOption && !AfterBlanks(text).starts_with(texts_.CommentMark)) {
-    seams_.TakeTrailingComment(statement_);
+    TakeTrailingComment();
   }
   if (settings_.DocumentOption) DocumentStatement();
 
@@ -314,22 +308,26 @@ void StatementEngine::ProcessAndWrite() {
   if (statement_.IsCommentLine || split_ || statement_.EndsWithColon) start = LineStartOf(text, texts_.CommentMark);
   HandleHeadingBox(start.box_line);
 
-  if (IsProcedureHeader(cls)) {
+  if (steps & kProcedureHeader) {
     ProcedureHeaderSteps();
     start = LineStartOf(text, texts_.CommentMark);
   }
-  if (IsProcedureEnd(cls) && settings_.IndentColumns != 0) {
+  if ((steps & kProcedureEnd) && settings_.IndentColumns != 0) {
     // Normally the level is -1 here: the line stands at its body's level.
     text.insert(0, IndentPad(state_.IndentLevel + 2, settings_.IndentColumns));
   }
 
   AssembleAndWrite(start);
   seams_.EchoPause();
-  seams_.WriteMovedComment();
-  seams_.CheckOverflow();
+  // Only a statement whose trailing comment was taken can have one to move.
+  if (comment_taken_) {
+    comment_taken_ = false;
+    seams_.WriteMovedComment();
+  }
+  CheckOverflow();
 
-  if (!settings_.MinimizeOption && (IsProcedureEnd(cls) || cls == ClassEndType)) WriteBlankLine();
-  if (IsProcedureEnd(cls)) {
+  if ((steps & kBlankAfter) && !settings_.MinimizeOption) WriteBlankLine();
+  if (steps & kProcedureEnd) {
     state_.ProcedureName.clear();
     seams_.StartGapCollection();
   }
@@ -337,20 +335,24 @@ void StatementEngine::ProcessAndWrite() {
 }
 
 void StatementEngine::DocumentStatement() {
+  using namespace output_step;
   std::string& text = statement_.StatementText;
   const StatementClassCode cls = statement_.StatementClass;
+  const OutputSteps steps = OutputStepsOf(cls);
   // A REM statement is a comment in any letter case, also where the comment
   // search missed it ("rem" after the lower-case option, a bare "REM").
-  const bool exit_do = statement_.FirstWord != "REM" && classified_code_.holds_exit_do;
+  const bool exit_do = classified_code_.holds_exit_do && statement_.FirstWord != "REM";
   // The trailing comment goes first, so that the statement is measured and
   // labelled without it; the labels come last.
-  if (MovesTrailingCommentUnderD(cls) || exit_do) seams_.TakeTrailingComment(statement_);
-  if (IsCaseClass(cls) && exit_do) seams_.ConstraintWarning(Constraint::ExitDoInCase);
+  if ((steps & kMovesCommentUnderD) || exit_do) TakeTrailingComment();
+  if ((steps & kCase) && exit_do) seams_.ConstraintWarning(Constraint::ExitDoInCase);
   // A control block is fitted on its page before the statement is split,
   // so that the blank line before it does not fall between its pieces.
-  if (cls == ClassBegin || cls == ClassWhile) seams_.FitControlBlockOnPage(cls);
-  if (!IsProcedureHeader(cls)) split_ = seams_.SplitLongStatement(statement_);
-  if (cls == ClassEndSub || cls == ClassEndFunction || cls == ClassEndDef) TrimLeftInPlace(text);
+  if (steps & kFitsOnPage) seams_.FitControlBlockOnPage(cls);
+  // A statement within the line limit is never cut: the splitter is not
+  // asked (a procedure header is, in its own steps).
+  if (!(steps & kProcedureHeader) && text.size() > kLineLimit) split_ = seams_.SplitLongStatement(statement_);
+  if (steps & kRoutineEnd) TrimLeftInPlace(text);
 
   BlockLabels::Statement labelled;
   labelled.statement_class = cls;
@@ -360,9 +362,10 @@ void StatementEngine::DocumentStatement() {
                            (!split_ || Contains(UpperCase(text.substr(0, FindCommentStart(text))), "EXIT DO"));
   // Most statements belong to no block family: they neither take nor show
   // a number.
-  if (!labelled.shows_exit_do && !LabelledClassFor(cls)) return;
+  if (!labelled.shows_exit_do && !(steps & kLabelled)) return;
   labelled.holds_colon = text.find(':') != std::string::npos;
-  const std::string labels = labels_.Apply(labelled);
+  const StatementLabels found = labels_.Labels(labelled);
+  const std::string_view labels = found.Text();
   // A label after a comment that stays would stand inside the comment; one
   // after a literal that the line does not close, inside the literal.
   if (labels.empty() || text.size() >= kLabelLineLimit || text.ends_with('_') ||
@@ -387,7 +390,7 @@ void StatementEngine::HandleHeadingBox(bool box_line) {
   // The first line of a group of box lines is set off by a blank line; the
   // page may break before it, never inside the group.
   if (box_line && !state_.PreviousWasBoxLine) {
-    seams_.CheckOverflow();
+    CheckOverflow();
     if (!settings_.MinimizeOption) WriteBlankLine();
   }
   ShapeHeadingBoxLine(statement_.StatementText, box_line, state_);
@@ -401,7 +404,7 @@ void StatementEngine::ProcedureHeaderSteps() {
     run_.MainModuleOpen = false;
     if (!Contains(pass_.PreviousOutputLine, "\x0C")) seams_.PageBreak(PageKind::Auto);
   }
-  seams_.TakeTrailingComment(statement_);
+  TakeTrailingComment();
   // The routines-only display shows the header as it was, not its last
   // piece (nor the output line the text becomes).
   if (settings_.EchoRoutinesOnly) routine_header_ = text;
@@ -414,9 +417,10 @@ void StatementEngine::ProcedureHeaderSteps() {
   std::string& text = statement_.StatementText;
   if (IsBlankText(text)) return;
   const StatementClassCode cls = split_ ? ClassOther : statement_.StatementClass;
+  const bool blank_before = (OutputStepsOf(cls) & output_step::kBlankBefore) != 0;
   const bool minimize = settings_.MinimizeOption;
 
-  if (!minimize && TakesBlankLineBefore(cls)) WriteBlankLine();
+  if (!minimize && blank_before) WriteBlankLine();
   const bool continues_previous = state_.LastCharacter == '_';
   if (continues_previous) run_.ContinuationPrefix = kContinuationPrefix;
 
@@ -427,7 +431,7 @@ void StatementEngine::ProcedureHeaderSteps() {
   echo.spans.clear();
   echo.bypass_drop = false;
   // Most lines stand as the indentation left them.
-  if (!run_.ContinuationPrefix.empty() || TakesBlankLineBefore(cls) || settings_.IndentStyle == StyleAsFound ||
+  if (!run_.ContinuationPrefix.empty() || blank_before || settings_.IndentStyle == StyleAsFound ||
       settings_.IndentStyle == StyleClassic) {
     OutputLineLayout layout = StatementLineLayout(statement_, settings_);
     layout.statement_class = cls;
@@ -473,9 +477,9 @@ void StatementEngine::KeepMainlineStart(std::string_view code) {
 
 // Once a statement, from one place: made part of its caller.
 [[gnu::always_inline]] inline void StatementEngine::EndOfStatement(bool box_line) {
-  const StatementClassCode cls = statement_.StatementClass;
-  if (cls == ClassSelect) state_.SelectDepth += 1;
-  if (IsProcedureHeader(cls)) {
+  const OutputSteps steps = OutputStepsOf(statement_.StatementClass);
+  if (steps & output_step::kSelect) state_.SelectDepth += 1;
+  if (steps & output_step::kProcedureHeader) {
     indentation_.EnterProcedureBody();
     state_.InProcedures = true;
     seams_.EndGapCollection();

@@ -107,6 +107,17 @@ class StatementEngine {
   // What the mainline notes need of the last code line of the main module.
   void KeepMainlineStart(std::string_view code);
   void EndOfStatement(bool box_line);
+  // The trailing comment may be dropped or moved under the statement; a
+  // moved one is written after the statement's line.
+  void TakeTrailingComment() {
+    comment_taken_ = true;
+    seams_.TakeTrailingComment(statement_);
+  }
+  // The page overflow check, asked for only once the page holds more lines
+  // than the overflow limit: below it the check does nothing.
+  void CheckOverflow() {
+    if (flags_.LinesOnPage > settings_.PageOverflowLimit) seams_.CheckOverflow();
+  }
 
   void WriteBlankLine();
   void WriteNoteLine(const std::string& line, int foreground);
@@ -135,6 +146,7 @@ class StatementEngine {
   bool split_ = false;           // its leading pieces have been written
   std::size_t label_length_ = 0;  // the block labels at its end
   LineEcho echo_;                 // how its line goes out, its buffer kept
+  bool comment_taken_ = false;    // its trailing comment went to the seams
   // A procedure header as it was before it was split and laid out (only
   // for the routines-only display).
   std::string routine_header_;

@@ -61,8 +61,11 @@ struct DosFiles::Channel {
   }
 
   // Reads the next line. The usual line lies whole in the window, with the
-  // byte after its line end; the rest is read in pieces.
-  int ReadLine(std::string& line) {
+  // byte after its line end; the rest is read in pieces. `more` is set when
+  // the window shows that text follows the line (AtEnd would be FALSE);
+  // when it is clear, only AtEnd can tell.
+  int ReadLine(std::string& line, bool& more) {
+    more = false;
     const char* begin = buffer.get() + position;
     const char* end = buffer.get() + filled;
     if (begin != end && *begin != kTextEnd) {
@@ -77,6 +80,7 @@ struct DosFiles::Channel {
           if (buffer[position] == '\n') ++position;
         }
         if (!first_line_end) first_line_end = seen;
+        more = position < filled && buffer[position] != kTextEnd;
         return read_error;
       }
     }
@@ -127,13 +131,19 @@ inline DosFiles::Channel* DosFiles::Find(int channel) const {
   return channels_[static_cast<std::size_t>(channel)].get();
 }
 
-inline int DosFiles::ReadLine(int channel, std::string& line) {
+inline int DosFiles::ReadLine(int channel, std::string& line, bool& more) {
   Channel* input = Find(channel);
   if (input == nullptr || input->mode != OpenMode::Input) {
     line.clear();
+    more = false;
     return input == nullptr ? dos_error::kBadFileNameOrNumber : dos_error::kBadFileMode;
   }
-  return input->ReadLine(line);
+  return input->ReadLine(line, more);
+}
+
+inline int DosFiles::ReadLine(int channel, std::string& line) {
+  bool more = false;
+  return ReadLine(channel, line, more);
 }
 
 inline bool DosFiles::AtEnd(int channel) {

@@ -110,6 +110,9 @@ class DosFiles {
   // never taken for the end of the file: it is returned by this and every
   // later ReadLine.
   int ReadLine(int channel, std::string& line);
+  // The same; `more` is set when another line is sure to follow (AtEnd
+  // would be FALSE), so the reader need not ask. Clear, it tells nothing.
+  int ReadLine(int channel, std::string& line, bool& more);
   // TRUE when no further line can be read (EOF of BASIC): an empty file is
   // at its end at once. TRUE for a channel not open for input; FALSE while
   // a failed read waits to be reported by ReadLine.

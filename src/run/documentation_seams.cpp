@@ -1,5 +1,7 @@
 #include "run/documentation_seams.h"
 
+#include <cstring>
+
 #include "common/basic_text.h"
 #include "run/pass_driver.h"
 
@@ -16,9 +18,15 @@ void DocumentationSeams::WriteGapComments(StatementClassCode statement_class) { 
 void DocumentationSeams::StartGapCollection() { to_.notes.StartGapCollection(); }
 void DocumentationSeams::EndGapCollection() { to_.notes.EndGapCollection(); }
 void DocumentationSeams::TakeTrailingComment(ClassifiedStatement& statement) {
-  // A statement without a comment mark has no trailing comment to take, and
-  // most statements have none: they need not be read again.
-  if (!Contains(statement.StatementText, texts_.CommentMark)) return;
+  // A comment line has no trailing comment, and a statement without a
+  // comment mark has none to take either: most statements need not be read
+  // again. The usual one-character mark is looked for with memchr.
+  if (statement.IsCommentLine) return;
+  const std::string& text = statement.StatementText;
+  const std::string& mark = texts_.CommentMark;
+  const bool holds_mark = mark.size() == 1 ? std::memchr(text.data(), mark.front(), text.size()) != nullptr
+                                           : Contains(text, mark);
+  if (!holds_mark) return;
   to_.notes.TakeTrailingComment(statement);
 }
 void DocumentationSeams::WriteMovedComment() { to_.notes.WriteMovedComment(); }
@@ -61,6 +69,7 @@ bool DocumentationSeams::ListIncludedModule(const std::string& metacommand) {
 }
 
 void DocumentationSeams::EchoPause() {
+  if (to_.echo_screen.PauseIsIdle()) return;
   to_.echo_screen.EchoPause();
   if (echo_.AbortRequested && to_.echo_screen.AskAbort()) to_.pass_driver.AbortByUser();
 }

@@ -191,7 +191,9 @@ void ListingFollow::SourceEnded() {
 }
 
 void ListingFollow::LineWritten(std::string_view line) {
-  if (!texts_) return;
+  // A blank line reads back as itself and puts out no code: nothing changes
+  // (a source line held waits on).
+  if (!texts_ || line.empty()) return;
   Texts& texts = *texts_;
   if (texts.holds_line && PassedWithHeldLine(texts, line)) return;
   OtherListingLine(texts, line);

@@ -93,8 +93,8 @@ class PassDriver::ChannelSource : public LineSource {
     if (at_end) follow_.SourceEnded();
     return at_end;
   }
-  int ReadLine(std::string& line) override {
-    const int error = files_.ReadLine(kSourceChannel, line);
+  int ReadLine(std::string& line, bool& more) override {
+    const int error = files_.ReadLine(kSourceChannel, line, more);
     if (error == 0) follow_.SourceLine(line);
     return error;
   }

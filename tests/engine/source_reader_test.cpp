@@ -87,5 +87,24 @@ TEST(SourceReader, FindsTheOptionsOfARecordedRequest) {
   EXPECT_EQ(EmbeddedRequestOptions("' X.BAS 2 /Z", "QORBASIC"), std::nullopt);
 }
 
+// The word-at-a-time blank count against the plain loop: every length up to
+// past three words, every place of the first other byte, and a tab, a
+// non-ASCII byte and a NUL as that byte.
+TEST(SourceReader, SpacesEndAgreesWithAPlainLoop) {
+  for (std::size_t size = 0; size <= 26; ++size) {
+    for (std::size_t other = 0; other <= size; ++other) {
+      for (char c : {'X', '\t', '\xB0', '\0'}) {
+        std::string text(size, ' ');
+        if (other < size) text[other] = c;
+        for (std::size_t from = 0; from <= size; ++from) {
+          std::size_t expected = from;
+          while (expected < text.size() && text[expected] == ' ') ++expected;
+          ASSERT_EQ(SpacesEnd(text, from), expected) << "size " << size << ", other at " << other << ", from " << from;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qor

@@ -24,8 +24,14 @@ LinesRead ReadEveryLine(DosFiles& files, std::string_view dos_name) {
   read.line_end = files.InputLineEnd(1);
   std::string line;
   while (!files.AtEnd(1)) {
-    EXPECT_EQ(files.ReadLine(1, line), 0);
+    // Every table here also checks the read's own word on what follows: a
+    // line that says another comes must not be the last.
+    bool more = false;
+    EXPECT_EQ(files.ReadLine(1, line, more), 0);
     read.lines.push_back(line);
+    if (more) {
+      EXPECT_FALSE(files.AtEnd(1)) << "after line " << read.lines.size();
+    }
   }
   read.error_past_end = files.ReadLine(1, line);
   EXPECT_EQ(files.Close(1), 0);
