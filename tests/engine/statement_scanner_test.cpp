@@ -119,14 +119,20 @@ std::size_t CommentStartByDefinition(std::string_view text) {
   return std::string_view::npos;
 }
 
+// Up to 39 characters drawn from `alphabet`.
+std::string RandomText(std::mt19937& random, std::string_view alphabet) {
+  std::string text(random() % 40, ' ');
+  for (char& c : text) c = alphabet[random() % alphabet.size()];
+  return text;
+}
+
 TEST(StatementScannerTest, CommentSearchAgreesWithItsDefinitionOnRandomTexts) {
   // Few letters, so that quotes, marks and "REM " meet often, and lengths
   // on both sides of the eight characters the search takes at a time.
   const std::string alphabet = "\"\"'RREM :\tx";
   std::mt19937 random(15);
   for (int round = 0; round < 20000; ++round) {
-    std::string text(random() % 40, ' ');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    const std::string text = RandomText(random, alphabet);
     SCOPED_TRACE(text);
     ASSERT_EQ(FindCommentStart(text), CommentStartByDefinition(text));
   }
@@ -139,8 +145,7 @@ TEST(StatementScannerTest, FirstWordAgreesWithItsDefinitionOnRandomTexts) {
   const std::string alphabet = "aAzZmM`{@[0 :\xe1\x81\xfa";
   std::mt19937 random(16);
   for (int round = 0; round < 20000; ++round) {
-    std::string text(random() % 40, ' ');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    const std::string text = RandomText(random, alphabet);
     SCOPED_TRACE(text);
     std::string code = text;
     const SplitParts parts = SplitStatement(code);
