@@ -2,6 +2,9 @@
 // Text helpers in the manner of BASIC's string functions. Positions are
 // 1-based wherever a helper mirrors a BASIC function; the rest is plain C++.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,12 +16,31 @@ namespace qor {
 // The small helpers below are called several times for every statement;
 // they are defined here so that the compiler can inline them.
 
-// The text without its leading blanks (code 32 only), as a view into it.
-inline std::string_view SkipLeadingBlanks(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
-  return text.substr(start);
+// Where the blanks (code 32 only) that stand at `from` in `text` end: the
+// size when only blanks follow. An indentation is often dozens of blanks,
+// which are passed eight at a time; code that is not indented is told by
+// its first byte.
+inline std::size_t BlanksEnd(std::string_view text, std::size_t from = 0) {
+  constexpr std::uint64_t kEightBlanks = kByteOnes * ' ';
+  std::size_t at = from;
+  if (at == text.size() || text[at] != ' ') return at;
+  while (text.size() - at >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    // The bytes that are not blanks are those left non-zero; the first of
+    // them in the text is the lowest in memory order.
+    if (const std::uint64_t others = word ^ kEightBlanks; others != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+      return at + static_cast<std::size_t>(bit / 8);
+    }
+    at += 8;
+  }
+  while (at < text.size() && text[at] == ' ') ++at;
+  return at;
 }
+
+// The text without its leading blanks (code 32 only), as a view into it.
+inline std::string_view SkipLeadingBlanks(std::string_view text) { return text.substr(BlanksEnd(text)); }
 
 // TRUE (-1) when `text`, without its leading blanks, begins with `prefix`.
 inline int StartsWith(std::string_view text, std::string_view prefix) {

@@ -117,7 +117,6 @@ struct PassState {
   std::string PageNumberText = "1";
   std::string PageNumberDash = " 1-";
   bool AbortPass = false;
-  bool SkipOwnLine = false;
   bool EmbeddedRequestFound = false;
   int InlinePosition = 0;
   bool ContinuationDialect = false;

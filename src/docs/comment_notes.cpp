@@ -26,23 +26,6 @@ bool IsOldLabel(std::string_view comment, std::string_view mark, BlockLabelKind 
          comment.find(brackets.close) != std::string_view::npos;
 }
 
-// The code holds EXIT DO in any case (a plain search: the code of a long
-// line is not copied to upper-case it).
-bool HoldsExitDo(std::string_view code) {
-  constexpr std::string_view kExitDo = "EXIT DO";
-  for (std::size_t at = 0; at + kExitDo.size() <= code.size(); ++at) {
-    std::size_t matched = 0;
-    while (matched < kExitDo.size()) {
-      char c = code[at + matched];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      if (c != kExitDo[matched]) break;
-      ++matched;
-    }
-    if (matched == kExitDo.size()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 CommentNotes::CommentNotes(const FixedTexts& texts, const RunSettings& settings, RequestFlags& flags,
@@ -198,7 +181,8 @@ CommentNotes::CommentFate CommentNotes::DecideFate(const ClassifiedStatement& st
                                                    std::string_view comment) const {
   const FixedTexts& texts = texts_;
   const bool undocument = settings_.UndocumentOption;
-  const bool holds_exit_do = HoldsExitDo(code);
+  // In any case, without an upper-case copy of a long line's code.
+  const bool holds_exit_do = ContainsUpper(code, "EXIT DO");
   // The EXIT DO label is made anew on every pass, whatever the class.
   if (holds_exit_do && IsOldLabel(comment, texts.CommentMark, LabelKindDo)) return CommentFate::Drop;
   // The block statements' trailing comments move below them, by the family

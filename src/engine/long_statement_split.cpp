@@ -174,7 +174,7 @@ std::size_t CutLongStatement(std::string_view statement, const std::function<voi
     }
     take_piece(piece);
     start += position;
-    while (start < statement.size() && statement[start] == ' ') ++start;
+    start = BlanksEnd(statement, start);
     if (position == 1) break;
   }
   return start;

@@ -20,7 +20,7 @@ bool IsPageBreakOnly(std::string_view text, std::string_view comment_mark) {
 // The first character after the blanks and tabs that indent a line, or 0
 // for a line of nothing else.
 char FirstCharacter(std::string_view line) {
-  for (std::size_t at = SpacesEnd(line, 0); at < line.size(); ++at) {
+  for (std::size_t at = BlanksEnd(line, 0); at < line.size(); ++at) {
     if (line[at] != ' ' && line[at] != '\t') return line[at];
   }
   return 0;
@@ -49,7 +49,7 @@ bool SourceReader::AfterMark(std::string_view bare, std::string_view rest) const
   // The leading blanks go, then the tabs after them. Blanks and tabs at the
   // end go with the blanks: they would only be asked about and then trimmed
   // by the scanner.
-  std::size_t start = SpacesEnd(statement, 0);
+  std::size_t start = BlanksEnd(statement, 0);
   pass_.SourceOpensWithRem = RemAt(statement, start);
   std::size_t end = statement.size();
   while (end > start && (statement[end - 1] == ' ' || statement[end - 1] == '\t')) --end;
@@ -172,7 +172,6 @@ bool SourceReader::FilterMarkedLine() {
 // caller, they cost no call of their own.
 SourceReader::Taken SourceReader::NextStatement() {
   for (;;) {
-    pass_.SkipOwnLine = false;
     TakeLine();
     if (read_error_ != 0) return Taken::ReadError;
     if (pass_.AbortPass) return Taken::Binary;
@@ -182,13 +181,11 @@ SourceReader::Taken SourceReader::NextStatement() {
     PrepareStatement();
     // Preparing keeps the first character after the indentation (the tab
     // prompt turns only tabs that follow text into blanks).
+    // One of the program's own lines: the next line is taken instead.
     if (plain_line_ || !IsOwnLine(pass_.StatementText)) break;
-    pass_.SkipOwnLine = true;
   }
   if (plain_line_) return Taken::Statement;
-  std::string_view statement = pass_.StatementText;
-  while (!statement.empty() && statement.front() == ' ') statement.remove_prefix(1);
-  if (AfterMark(statement, "-@")) {
+  if (AfterMark(SkipLeadingBlanks(pass_.StatementText), "-@")) {
     seams_.PageBreak(PageKind::New);
     pass_.StatementText.clear();
   }

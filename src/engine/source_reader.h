@@ -7,10 +7,7 @@
 // reads from any line source (the source file in a run, a vector of lines in
 // tests and benchmarks); what the filters start beside the listing (page
 // breaks, prompts, progress) goes through `ReadingSeams`.
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,29 +154,6 @@ class SourceReader {
   bool more_lines_known_ = false;
   int read_error_ = 0;
 };
-
-// Where the blanks (' ', nothing else) that stand at `from` in `text` end:
-// the size when only blanks follow. Eight bytes a step, since the lines of
-// an indented listing begin with many.
-inline std::size_t SpacesEnd(std::string_view text, std::size_t from) {
-  constexpr std::uint64_t kSpaces = 0x2020202020202020ULL;
-  std::size_t at = from;
-  // Code that is not indented: one byte tells.
-  if (at == text.size() || text[at] != ' ') return at;
-  while (text.size() - at >= 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    // The bytes that are not blanks are those left non-zero; the first of
-    // them in the text is the lowest in memory order.
-    if (const std::uint64_t others = word ^ kSpaces; others != 0) {
-      const int bit = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
-      return at + static_cast<std::size_t>(bit / 8);
-    }
-    at += 8;
-  }
-  while (at < text.size() && text[at] == ' ') ++at;
-  return at;
-}
 
 // The option letters of a request recorded in a listing's first line by an
 // earlier run ("... QORBASIC X.BAS 2 /D6 ..."): the text after its "/" up to

@@ -209,42 +209,16 @@ void StatementEngine::StartProcedure() {
 
 namespace {
 
-// The text after its leading blanks. The output steps test the start of a
-// statement several times while they change it; an indentation is often
-// dozens of blanks, which are passed eight at a time.
-inline std::string_view AfterBlanks(std::string_view text) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-  std::size_t at = 0;
-  while (text.size() - at >= 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, text.data() + at, 8);
-    const std::uint64_t differs = eight ^ kEightBlanks;
-    if (differs != 0) {
-      // The first byte that is not a blank, without a loop over the blanks
-      // before it: the lowest byte in memory is the lowest in the word.
-      if constexpr (std::endian::native == std::endian::little) {
-        return text.substr(at + static_cast<std::size_t>(std::countr_zero(differs)) / 8);
-      }
-      break;
-    }
-    at += 8;
-  }
-  while (at < text.size() && text[at] == ' ') ++at;
-  return text.substr(at);
-}
-
 // Blank or empty; a text that ends in another character is neither, which
 // answers at once for nearly every statement.
 bool IsBlankText(std::string_view text) {
-  return text.empty() || (text.back() == ' ' && AfterBlanks(text).empty());
+  return text.empty() || (text.back() == ' ' && SkipLeadingBlanks(text).empty());
 }
-
-void TrimLeftInPlace(std::string& text) { text.erase(0, text.size() - AfterBlanks(text).size()); }
 
 }  // namespace
 
 StatementEngine::LineStart StatementEngine::LineStartOf(std::string_view text, std::string_view comment_mark) {
-  const std::string_view bare = AfterBlanks(text);
+  const std::string_view bare = SkipLeadingBlanks(text);
   LineStart start;
   // Most statements are code: their first character tells.
   const char first = bare.empty() ? '\0' : bare.front();
@@ -263,15 +237,15 @@ void StatementEngine::ProcessAndWrite() {
 
   // A metacommand is a comment line; the text is still the one that was
   // tested for a comment line.
-  if (statement_.IsCommentLine && AfterBlanks(text).starts_with("'$")) {
-    TrimLeftInPlace(text);
+  if (statement_.IsCommentLine && SkipLeadingBlanks(text).starts_with("'$")) {
+    DropLeadingBlanks(text);
     if (settings_.IncludeListingOption && Contains(UpperCase(text), texts_.CommentMark + "$INCLUDE:") &&
         seams_.ListIncludedModule(text)) {
       text.clear();
     }
   }
   if (statement_.EndsWithColon) {
-    TrimLeftInPlace(text);
+    DropLeadingBlanks(text);
     if (!statement_.IsCommentLine) seams_.CheckPageFill(cls, statement_.IsHeadingComment);
   }
   // Blank source lines disappear: the blank lines of the listing are the
@@ -292,7 +266,7 @@ void StatementEngine::ProcessAndWrite() {
     seams_.ConstraintWarning(Constraint::ForNextOnOneLine);
   }
 
-  if (settings_.UndocumentOption && !AfterBlanks(text).starts_with(texts_.CommentMark)) {
+  if (settings_.UndocumentOption && !SkipLeadingBlanks(text).starts_with(texts_.CommentMark)) {
     TakeTrailingComment();
   }
   if (settings_.DocumentOption) DocumentStatement();
@@ -352,14 +326,14 @@ void StatementEngine::DocumentStatement() {
   // A statement within the line limit is never cut: the splitter is not
   // asked (a procedure header is, in its own steps).
   if (!(steps & kProcedureHeader) && text.size() > kLineLimit) split_ = seams_.SplitLongStatement(statement_);
-  if (steps & kRoutineEnd) TrimLeftInPlace(text);
+  if (steps & kRoutineEnd) DropLeadingBlanks(text);
 
   BlockLabels::Statement labelled;
   labelled.statement_class = cls;
   labelled.split = split_;
   // After a split the label goes on the last piece, which is what is left.
   labelled.shows_exit_do = exit_do && !statement_.EndsWithColon &&
-                           (!split_ || Contains(UpperCase(text.substr(0, FindCommentStart(text))), "EXIT DO"));
+                           (!split_ || ContainsUpper(std::string_view(text).substr(0, FindCommentStart(text)), "EXIT DO"));
   // Most statements belong to no block family: they neither take nor show
   // a number.
   if (!labelled.shows_exit_do && !(steps & kLabelled)) return;
@@ -472,7 +446,7 @@ void StatementEngine::ProcedureHeaderSteps() {
 
 void StatementEngine::KeepMainlineStart(std::string_view code) {
   // The notes compare the first three characters after the blanks.
-  state_.LastMainlineCode.assign(AfterBlanks(code).substr(0, 3));
+  state_.LastMainlineCode.assign(SkipLeadingBlanks(code).substr(0, 3));
 }
 
 // Once a statement, from one place: made part of its caller.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/basic_text.h"
 #include "engine/source_reader.h"
 
 namespace qor {
@@ -90,7 +91,7 @@ TEST(SourceReader, FindsTheOptionsOfARecordedRequest) {
 // The word-at-a-time blank count against the plain loop: every length up to
 // past three words, every place of the first other byte, and a tab, a
 // non-ASCII byte and a NUL as that byte.
-TEST(SourceReader, SpacesEndAgreesWithAPlainLoop) {
+TEST(SourceReader, BlanksEndAgreesWithAPlainLoop) {
   for (std::size_t size = 0; size <= 26; ++size) {
     for (std::size_t other = 0; other <= size; ++other) {
       for (char c : {'X', '\t', '\xB0', '\0'}) {
@@ -99,7 +100,7 @@ TEST(SourceReader, SpacesEndAgreesWithAPlainLoop) {
         for (std::size_t from = 0; from <= size; ++from) {
           std::size_t expected = from;
           while (expected < text.size() && text[expected] == ' ') ++expected;
-          ASSERT_EQ(SpacesEnd(text, from), expected) << "size " << size << ", other at " << other << ", from " << from;
+          ASSERT_EQ(BlanksEnd(text, from), expected) << "size " << size << ", other at " << other << ", from " << from;
         }
       }
     }
